@@ -1,0 +1,83 @@
+#pragma once
+// Reaction channels: the calculator state of the main window and its
+// commands.
+//
+// Channels is the one owner of the state: the record of every committed row,
+// the six channel sums and the number of decimals of the difference display.
+// Its commands read and write the window only through MainWindowFields, look
+// nuclei up through MassTable and report through UserMessages, so the whole
+// calculator runs and is tested without a window toolkit. A row is open or
+// committed; the caption of its set button ("set" / "reset") is that state.
+//
+// The sums are kept from the committed rows' own records (Z, A and the
+// rounded multiplicity with which each row was committed), never from boxes
+// edited afterwards, and every 16-bit operation is checked: a command that
+// would overflow says so and changes nothing.
+
+#include <array>
+#include <cstdint>
+
+#include "channels/MainWindowFields.h"
+#include "nuclide/MassTable.h"
+#include "nuclide/NuclideRecord.h"
+#include "nuclide/UserMessages.h"
+
+namespace nuk {
+
+inline constexpr int kInitialRows = 3;
+inline constexpr int kFinalRows = 5;
+inline constexpr int kResidualRow = 4;
+inline constexpr std::int16_t kStartDecimals = 6;
+
+// One row's record as it was committed: the nucleus (with its Z and A, those
+// of one particle) and, in the final channel, the multiplicity.
+struct CommittedRow {
+    NuclideRecord nucleus;
+    std::int16_t multiplicity = 1;
+};
+
+struct ChannelSums {
+    std::int16_t SumZinit = 0;
+    std::int16_t SumAinit = 0;
+    std::int16_t SumZfinal = 0;
+    std::int16_t SumAfinal = 0;
+    double SumMassinit = 0.0;
+    double SumMassfinal = 0.0;
+    bool operator==(const ChannelSums&) const = default;
+};
+
+class Channels {
+public:
+    Channels(MainWindowFields& fields, const MassTable& table, UserMessages& messages);
+
+    // Start-up of the main window: ClearAll and six decimals.
+    void Load();
+
+    void cmdSetinit_Click(int index);
+    void cmdSetfinal_Click(int index);
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void ClearAll();
+    void ShowDiff(int flag);
+    void ResetResidual();
+
+    // The last record committed in a row; read by the detail commands, which
+    // are enabled only while the row is committed.
+    const CommittedRow& InitialRow(int index) const;
+    const CommittedRow& FinalRow(int index) const;
+
+    const ChannelSums& sums() const { return sums_; }
+    std::int16_t nDecimal() const { return nDecimal_; }
+
+private:
+    MainWindowFields& fields_;
+    const MassTable& table_;
+    UserMessages& messages_;
+
+    std::array<CommittedRow, kInitialRows> initialRows_{};
+    std::array<CommittedRow, kFinalRows> finalRows_{};
+    ChannelSums sums_{};
+    std::int16_t nDecimal_ = kStartDecimals;
+};
+
+}  // namespace nuk
