@@ -16,6 +16,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "channels/MainWindowFields.h"
 #include "nuclide/MassTable.h"
@@ -70,6 +72,29 @@ public:
     std::int16_t nDecimal() const { return nDecimal_; }
 
 private:
+    struct RowInput;
+
+    // The checks that every set command runs, commit or reset, with their
+    // messages; the notation step may rewrite the Z and A boxes.
+    std::optional<RowInput> ReadRow(TextField zField, TextField aField, int index);
+    void CommitInitial(int index, const RowInput& input);
+    void ResetInitial(int index);
+    void CommitFinal(int index, const RowInput& input, double multiplicityRead);
+    void ResetFinal(int index);
+
+    // The final sums counted again from the committed product rows 0..3,
+    // leaving out row leaveOut; nothing when a sum leaves 16 bits (said).
+    std::optional<ChannelSums> Recounted(int leaveOut);
+    bool ResidualInRange(const ChannelSums& sums);
+    bool IsCommitted(RowButton setButton, int index) const;
+
+    void ShowRowMass(TextField massField, int index, const NuclideRecord& nucleus);
+    void MarkRow(RowButton setButton, RowButton detailButton, int index, bool committed);
+    void InputError(const std::string& text);
+    // Passes a checked 16-bit result through; tells the user when it is out
+    // of range (what names the value).
+    std::optional<std::int16_t> Checked(std::optional<std::int16_t> value, const char* what);
+
     MainWindowFields& fields_;
     const MassTable& table_;
     UserMessages& messages_;

@@ -1,0 +1,244 @@
+#include "nuclide/MassTable.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "format/TextConversions.h"
+#include "nuclide/LineReader.h"
+
+namespace nuk {
+
+namespace {
+
+// Columns of a data line, 1-based first column and width.
+struct Column {
+    std::size_t first;
+    std::size_t width;
+};
+constexpr Column kZColumn{10, 5};
+constexpr Column kAColumn{15, 5};
+constexpr Column kSymbolColumn{21, 3};
+constexpr Column kMassExcessColumn{29, 13};
+constexpr Column kBindingColumn{53, 11};
+constexpr Column kBetaDecayColumn{76, 11};
+constexpr Column kMassIntegerColumn{97, 3};
+constexpr Column kMicroUColumn{101, 12};
+
+constexpr double kPerKilo = 0.001;
+constexpr double kPerMicro = 1e-6;
+
+const char* const kNotFoundTitle = "** Not Found **";
+const char* const kErrorTitle = "** Error **";
+const char* const kReadLineTitle = "Error in ReadLine";
+
+// A line shorter than a field gives it as partial or empty text.
+std::string_view Field(std::string_view line, Column column) {
+    if (line.size() < column.first) {
+        return {};
+    }
+    return line.substr(column.first - 1, column.width);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<std::int16_t> IntegerField(std::string_view line, Column column) {
+    return RoundToInt16(ReadNumber(Field(line, column)));
+}
+
+bool StartsWithEndMarker(std::string_view line) {
+    constexpr std::string_view kMarker = "/end/";
+    if (line.size() < kMarker.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kMarker.size(); ++i) {
+        char c = line[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != kMarker[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A value field in keV (or micro-u): a trailing "#" marks an estimate.
+struct MarkedValue {
+    double number = 0.0;
+    ValueFlag flag = ValueFlag::Experimental;
+};
+
+MarkedValue ReadMarked(std::string_view field) {
+    const std::string_view text = TrimBlanks(field);
+    if (!text.empty() && text.back() == '#') {
+        return {ReadNumber(text.substr(0, text.size() - 1)), ValueFlag::Estimated};
+    }
+    return {ReadNumber(text), ValueFlag::Experimental};
+}
+
+std::string ErrorText(int errorNumber) {
+    return "Error No.=" + std::to_string(errorNumber) + "\r\n" + std::strerror(errorNumber);
+}
+
+// The table scan: ReadLine's caller, with the one open file of a lookup.
+class TableScan {
+public:
+    explicit TableScan(UserMessages& messages) : messages_(messages) {}
+
+    bool Open(const std::filesystem::path& path) { return file_.Open(path); }
+    int errorNumber() const { return file_.errorNumber(); }
+
+    // True when the data have ended; otherwise the next data line is in
+    // `line`. Every line read, skipped ones included, passes through `line`.
+    bool ReadLine(std::string& line) {
+        for (;;) {
+            switch (file_.Next(line)) {
+                case LineReader::Status::End:
+                    return true;
+                case LineReader::Status::Error:
+                    // The caller looks at the previous line again and reads
+                    // on; a failure that persists ends the data.
+                    if (readFailed_) {
+                        return true;
+                    }
+                    readFailed_ = true;
+                    messages_.ShowMessage(ErrorText(file_.errorNumber()), kReadLineTitle,
+                                          MessageIcon::Exclamation);
+                    return false;
+                case LineReader::Status::Line:
+                    readFailed_ = false;
+                    if (StartsWithEndMarker(line)) {
+                        return true;
+                    }
+                    if (line.empty() || line.front() == '*') {
+                        continue;
+                    }
+                    return false;
+            }
+        }
+    }
+
+    void Close() { file_.Close(); }
+
+private:
+    UserMessages& messages_;
+    LineReader file_;
+    bool readFailed_ = false;
+};
+
+}  // namespace
+
+MassTable::MassTable(std::filesystem::path folder, UserMessages& messages)
+    : path_(std::move(folder) / kMassTableFileName), messages_(messages) {}
+
+bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& record) {
+    const auto massInteger = IntegerField(line, kMassIntegerColumn);
+    if (!massInteger) {
+        return false;
+    }
+    NuclideRecord filled = record;
+    filled.name = std::string(TrimBlanks(Field(line, kSymbolColumn)));
+    if (filled.name == "H") {
+        switch (A) {
+            case 1:
+                filled.name = "H(p)";
+                break;
+            case 2:
+                filled.name = "H(d)";
+                break;
+            case 3:
+                filled.name = "H(t)";
+                break;
+            default:
+                break;
+        }
+    }
+
+    auto set = [&filled](Slot slot, double value, ValueFlag flag) {
+        filled.values[static_cast<std::size_t>(slot)] = value;
+        filled.flags[static_cast<std::size_t>(slot)] = flag;
+    };
+
+    const MarkedValue excess = ReadMarked(Field(line, kMassExcessColumn));
+    set(Slot::MassExcess, excess.number * kPerKilo, excess.flag);
+
+    const MarkedValue binding = ReadMarked(Field(line, kBindingColumn));
+    const double perNucleon = binding.number * kPerKilo;
+    set(Slot::BindingPerNucleon, perNucleon, binding.flag);
+    set(Slot::BindingTotal, static_cast<double>(A) * perNucleon, binding.flag);
+
+    const std::string_view betaText = TrimBlanks(Field(line, kBetaDecayColumn));
+    if (betaText == "*") {
+        set(Slot::BetaDecay, 0.0, ValueFlag::NotCalculable);
+    } else {
+        const MarkedValue beta = ReadMarked(betaText);
+        set(Slot::BetaDecay, beta.number * kPerKilo, beta.flag);
+    }
+
+    const MarkedValue micro = ReadMarked(Field(line, kMicroUColumn));
+    const double mass = (micro.number * kPerMicro) + static_cast<double>(*massInteger);
+    set(Slot::AtomicMass, mass, micro.flag);
+    set(Slot::AtomicMassEnergy, mass * kMevPerU, micro.flag);
+
+    record = std::move(filled);
+    return true;
+}
+
+bool MassTable::FindNucleus(std::int16_t A, std::int16_t Z, NuclideRecord& record) const {
+    auto notFound = [&] {
+        messages_.ShowMessage(
+            "Such Nucleus is NOT Found !!\r\n   Z=" + SignedText(Z) + "  A=" + SignedText(A),
+            kNotFoundTitle, MessageIcon::Exclamation);
+        return false;
+    };
+    auto fatal = [&](const std::string& text, MessageIcon icon) {
+        messages_.ShowMessage(text, kErrorTitle, icon);
+        messages_.EndProgram();
+        return false;
+    };
+
+    if (A < 1 || A > kMaxTableA || Z < 0 || Z > kMaxTableZ) {
+        return notFound();
+    }
+    std::error_code ignored;
+    if (!std::filesystem::exists(path_, ignored)) {
+        return fatal("File MassTable.dat: Not Found", MessageIcon::Exclamation);
+    }
+
+    TableScan scan(messages_);
+    if (!scan.Open(path_)) {
+        return fatal(ErrorText(scan.errorNumber()), MessageIcon::None);
+    }
+    std::string line;
+    while (!scan.ReadLine(line)) {
+        const auto lineZ = IntegerField(line, kZColumn);
+        const auto lineA = IntegerField(line, kAColumn);
+        if (!lineZ || !lineA) {
+            scan.Close();
+            return fatal(ErrorText(ERANGE), MessageIcon::None);
+        }
+        if (*lineA > A) {
+            break;
+        }
+        if (*lineA != A || *lineZ != Z) {
+            continue;
+        }
+        scan.Close();
+        if (!ParseNuclideLine(line, A, record)) {
+            return fatal(ErrorText(ERANGE), MessageIcon::None);
+        }
+        return true;
+    }
+    scan.Close();
+    return notFound();
+}
+
+}  // namespace nuk

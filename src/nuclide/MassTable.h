@@ -37,9 +37,10 @@ private:
     UserMessages& messages_;
 };
 
-// Fills record from one data line of the table (its name, values and flags;
-// record.A is used for the total binding energy and the hydrogen names).
-// Returns false when an integer column is out of the 16-bit range.
-bool ParseNuclideLine(std::string_view line, NuclideRecord& record);
+// Fills name, values and flags of record from one data line of the table,
+// the line of the nucleus with mass number A (A gives the total binding
+// energy and the names of the hydrogen isotopes). Returns false, with record
+// untouched, when an integer column is out of the 16-bit range.
+bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& record);
 
 }  // namespace nuk

@@ -1,0 +1,95 @@
+#include "nuclide/Notation.h"
+
+#include <array>
+#include <string>
+
+namespace nuk {
+
+namespace {
+
+// The element symbols Z = 1..118, each in a cell of two characters,
+// right-aligned: element Z occupies characters 2Z-1 and 2Z (1-based).
+constexpr std::string_view kElementSymbols =
+    " HHeLiBe B C N O FNeNaMgAlSi P SClAr KCaScTi VCrMnFeCoNiCuZnGaGeAsSeBrKrRbSr YZrNbMoTcRu"
+    "RhPdAgCdInSnSbTe IXeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTa WReOsIrPtAuHgTlPbBiPoAtRnFrRa"
+    "AcThPa UNpPuAmCmBkCfEsFmMdNoLrRfDbSgBhHsMtDsRgCnNhFlMcLvTsOg";
+
+struct Particle {
+    std::string_view name;
+    std::int16_t Z;
+    std::int16_t A;
+};
+constexpr std::array<Particle, 6> kParticles = {{
+    {"n", 0, 1},
+    {"p", 1, 1},
+    {"d", 1, 2},
+    {"t", 1, 3},
+    {"alpha", 2, 4},
+    {"a", 2, 4},
+}};
+
+constexpr char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerAscii(std::string_view s) {
+    std::string lower(s);
+    for (char& c : lower) {
+        c = AsciiLower(c);
+    }
+    return lower;
+}
+
+// The last two characters of " " + s; a character is a whole UTF-8 sequence,
+// so typed letters beyond ASCII are never cut in half.
+std::string LastTwoCharacters(std::string_view s) {
+    const std::string padded = " " + std::string(s);
+    std::size_t start = padded.size();
+    for (int count = 0; count < 2 && start > 0; ++count) {
+        do {
+            --start;
+        } while (start > 0 && (static_cast<unsigned char>(padded[start]) & 0xC0) == 0x80);
+    }
+    return padded.substr(start);
+}
+
+}  // namespace
+
+Ele2ZAResult Ele2ZA(std::string_view name, UserMessages& messages) {
+    Ele2ZAResult result;
+    result.blFound = true;
+
+    std::string_view s = name;
+    const auto first = s.find_first_not_of(' ');
+    s = (first == std::string_view::npos) ? std::string_view{}
+                                          : s.substr(first, s.find_last_not_of(' ') - first + 1);
+
+    std::string shown = " ";
+    if (!s.empty()) {
+        for (const Particle& particle : kParticles) {
+            if (s == particle.name) {
+                result.nz = particle.Z;
+                result.ma = particle.A;
+                return result;
+            }
+        }
+        const std::string key = LowerAscii(LastTwoCharacters(s));
+        static const std::string symbols = LowerAscii(kElementSymbols);
+        // A hit at an even (1-based) position straddles two cells.
+        for (std::size_t at = symbols.find(key); at != std::string::npos;
+             at = symbols.find(key, at + 1)) {
+            if (at % 2 == 0) {
+                result.nz = static_cast<std::int16_t>(at / 2 + 1);
+                return result;
+            }
+        }
+        shown = key;
+    }
+
+    messages.ShowMessage("Nucleus (" + shown + ") is NOT Found !!", "** Not Found **",
+                         MessageIcon::Exclamation);
+    result.blFound = false;
+    return result;
+}
+
+}  // namespace nuk

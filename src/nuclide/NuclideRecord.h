@@ -14,12 +14,12 @@ enum class ValueFlag : std::int16_t {
 
 // The slots of NuclideRecord::values, in the order the detail window lists them.
 enum class Slot : std::size_t {
-    MassExcess = 0,          // MeV
-    BindingPerNucleon = 1,   // MeV
-    BindingTotal = 2,        // MeV, A x slot 1
-    BetaDecay = 3,           // MeV, 0 when not calculable
-    AtomicMass = 4,          // u
-    AtomicMassEnergy = 5,    // MeV, slot 4 x kMevPerU
+    MassExcess = 0,         // MeV
+    BindingPerNucleon = 1,  // MeV
+    BindingTotal = 2,       // MeV, A x slot 1
+    BetaDecay = 3,          // MeV, 0 when not calculable
+    AtomicMass = 4,         // u
+    AtomicMassEnergy = 5,   // MeV, slot 4 x kMevPerU
 };
 
 inline constexpr std::size_t kSlotCount = 6;

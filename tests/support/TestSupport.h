@@ -19,8 +19,7 @@ struct ShownMessage {
 // was told to end.
 class RecordingMessages : public UserMessages {
 public:
-    void ShowMessage(const std::string& text, const std::string& title,
-                     MessageIcon icon) override {
+    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
         shown.push_back({text, title, icon});
     }
     void EndProgram() override { ++endRequests; }
