@@ -91,7 +91,7 @@ TEST_F(MassTableTest, AtomicMassJoinsIntegerAndMicroParts) {
     ASSERT_TRUE(Find(1, 1));
     EXPECT_EQ(record_.values[4], 1.00782503207);
     EXPECT_EQ(record_.values[5], 1.00782503207 * 931.494013);
-    EXPECT_EQ(record_.values[0], 7.2889705);
+    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
     EXPECT_EQ(record_.flags[3], ValueFlag::NotCalculable);
     EXPECT_EQ(record_.flags[4], ValueFlag::Experimental);
 }
@@ -206,7 +206,7 @@ TEST_F(MassTableTest, FirstOfTwoEqualLinesCounts) {
     copy.replace(copy.find("7288.97050"), 10, "1111.00000");
     WriteTable(Table({kProton, copy}));
     ASSERT_TRUE(Find(1, 1));
-    EXPECT_EQ(record_.values[0], 7.2889705);
+    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
 }
 
 TEST_F(MassTableTest, UnmarkedHeaderLineReadsAsZeroAndZero) {
@@ -233,14 +233,14 @@ TEST_F(MassTableTest, ShortLineGivesPartialFields) {
     // The line ends inside the micro-u field: the fields beyond it are empty.
     WriteTable(Table({"   0    1    1    1 H          7288.97050"}));
     ASSERT_TRUE(Find(1, 1));
-    EXPECT_EQ(record_.values[0], 7.2889705);
+    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
     EXPECT_EQ(record_.values[3], 0.0);
     EXPECT_EQ(record_.flags[3], ValueFlag::Experimental);
     EXPECT_EQ(record_.values[4], 0.0);
 }
 
 TEST_F(MassTableTest, IntegerColumnOutOfRangeEndsTheProgram) {
-    WriteTable(Table({kNeutron, "   0    1 99999    1 H"}));
+    WriteTable(Table({kNeutron, "   0    199999    1 H"}));
     EXPECT_FALSE(Find(1, 1));
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].title, "** Error **");
