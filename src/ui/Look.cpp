@@ -1,0 +1,133 @@
+#include "ui/Look.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+#include <cmath>
+
+#include "channels/MainWindowFields.h"
+
+namespace nuk {
+
+namespace {
+
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr double kDefaultPoints = 9.0;
+
+QString CssColor(const QColor& color) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+}  // namespace
+
+int Px(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QColor ToQColor(const Rgb& rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QFont UiFont(double points, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(points * kPixelsPerPoint)));
+    font.setBold(bold);
+    return font;
+}
+
+QFont DefaultUiFont() {
+    return UiFont(kDefaultPoints);
+}
+
+void Place(QWidget& widget, const QString& name, double left, double top, double width,
+           double height) {
+    widget.setObjectName(name);
+    widget.setAccessibleName(name);
+    widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void SetWindowBackground(QWidget& window, const QColor& color) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, color);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+void SetUpLabel(QLabel& label, Qt::Alignment horizontal, const QFont& font, const QColor& color) {
+    label.setAlignment(horizontal | Qt::AlignTop);
+    label.setFont(font);
+    label.setTextFormat(Qt::PlainText);
+    label.setMargin(0);
+    label.setIndent(0);
+    label.setWordWrap(true);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, color);
+    label.setPalette(palette);
+}
+
+void SetLabelText(QLabel& label, const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label.setText(shown);
+    // The face is a little taller than the one the layouts were drawn for: a
+    // label of two lines grows downwards rather than cut off its last line.
+    const QFontMetrics metrics(label.font());
+    const int needed =
+        metrics
+            .boundingRect(QRect(0, 0, label.width(), 10000),
+                          static_cast<int>(label.alignment()) | Qt::TextWordWrap, shown)
+            .height();
+    if (needed > label.height()) {
+        label.resize(label.width(), needed);
+    }
+}
+
+void SetUpTextField(QLineEdit& field, const QFont& font) {
+    field.setFont(font);
+    field.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field.setTextMargins(0, 0, 0, 0);
+}
+
+void DisableInputMethod(QLineEdit& field) {
+    field.setAttribute(Qt::WA_InputMethodEnabled, false);
+    field.setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText | Qt::ImhPreferLatin);
+}
+
+void SetTextColor(QLineEdit& field, const QColor& color) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Text, color);
+    field.setPalette(palette);
+}
+
+void SetButtonBackground(QPushButton& button, const QColor& color) {
+    const QString face = CssColor(color);
+    const QString pressed = CssColor(color.darker(115));
+    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                        " border: 1px solid rgb(112, 112, 112);"
+                                        " border-radius: 2px; padding: 0px; }"
+                                        " QPushButton:focus { border: 2px solid black; }"
+                                        " QPushButton:pressed { background-color: %2; }"
+                                        " QPushButton:disabled { color: rgb(128, 128, 128);"
+                                        " border-color: rgb(160, 160, 160); }")
+                             .arg(face, pressed));
+}
+
+void PlaceHorizontalLine(QFrame& line, const QString& name, double x1, double x2, double y,
+                         int widthPx) {
+    line.setObjectName(name);
+    line.setAccessibleName(name);
+    line.setFrameShape(QFrame::NoFrame);
+    QPalette palette = line.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line.setPalette(palette);
+    line.setAutoFillBackground(true);
+    const int centre = Px(y);
+    line.setGeometry(Px(x1), centre - widthPx / 2, Px(x2) - Px(x1) + 1, widthPx);
+}
+
+}  // namespace nuk

@@ -1,0 +1,360 @@
+#include "ui/frmMain.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+#include <cmath>
+#include <utility>
+
+#include "detail/DetailSelection.h"
+#include "ui/ClipField.h"
+#include "ui/Look.h"
+#include "ui/frmDetail.h"
+
+namespace nuk {
+
+namespace {
+
+constexpr double kClientWidth = 5655;
+constexpr double kClientHeight = 5475;
+const QColor kBackground(192, 255, 192);
+const QColor kNameColor(0, 0, 192);
+const QColor kHeadingColor(0, 128, 0);
+constexpr Rgb kDetailOrange{255, 192, 128};
+constexpr Rgb kDecimalsGreen{0, 255, 0};
+constexpr Rgb kClearYellow{255, 255, 192};
+constexpr Rgb kEndPink{255, 192, 192};
+
+constexpr double InitialRowTop(int i) {
+    return 600 + 360 * i;
+}
+constexpr double FinalRowTop(int j) {
+    return 2280 + 360 * j;
+}
+
+// The result block, in twips; start-up centres up and dwn on it.
+constexpr double kAdiffTop = 4440;
+constexpr double kEdiffTop = 4920;
+constexpr double kResultHeight = 375;
+constexpr double kDecimalsLeft = 3840;
+constexpr double kDecimalsWidth = 495;
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+std::size_t Idx(TextField field) {
+    return static_cast<std::size_t>(field);
+}
+std::size_t Idx(RowButton button) {
+    return static_cast<std::size_t>(button);
+}
+std::size_t Idx(NameLabel label) {
+    return static_cast<std::size_t>(label);
+}
+
+}  // namespace
+
+frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& messages, ProgramEnd end)
+    : QWidget(nullptr), table_(tableFolder, messages), end_(std::move(end)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAccessibleName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Nuklidoran2"));
+    setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    setFont(DefaultUiFont());
+    SetWindowBackground(*this, kBackground);
+    setFixedSize(Px(kClientWidth), Px(kClientHeight));
+
+    BuildInitialChannel();
+    BuildFinalChannel();
+    BuildResultBlock();
+    SetFocusOrder();
+
+    channels_ = std::make_unique<Channels>(*this, table_, messages);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::OnFocusWindowChanged);
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildInitialChannel() {
+    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. 2.0"), 4680, 0, 855, 255,
+             Qt::AlignRight, DefaultUiFont());
+    NewLabel(QStringLiteral("Label1(0)"), QStringLiteral("[ Initial Channel ]"), 120, 120, 1815,
+             255, Qt::AlignLeft, UiFont(9.75, true), kHeadingColor);
+    const QFont heading = UiFont(9.75, true);
+    NewLabel(QStringLiteral("Label2(0)"), QStringLiteral("Z"), 240, 360, 615, 255, Qt::AlignHCenter,
+             heading);
+    NewLabel(QStringLiteral("Label2(1)"), QStringLiteral("A"), 960, 360, 735, 255, Qt::AlignHCenter,
+             heading);
+    NewLabel(QStringLiteral("Label2(2)"), QStringLiteral("mass (amu)"), 3120, 360, 1215, 255,
+             Qt::AlignHCenter, heading);
+
+    for (int i = 0; i < kInitialRows; ++i) {
+        const double top = InitialRowTop(i);
+        NewField(TextField::Zinit, i, Indexed("txtZinit", i), 240, top, 615, 270);
+        NewField(TextField::Ainit, i, Indexed("txtAinit", i), 960, top, 735, 270);
+        QPushButton* set = NewButton(Indexed("cmdSetinit", i), QStringLiteral("set"), 1800, top,
+                                     615, 255, kOpenRowBlue);
+        rowButtons_[Idx(RowButton::Setinit)].push_back(set);
+        connect(set, &QPushButton::clicked, this, [this, i] { channels_->cmdSetinit_Click(i); });
+        nameLabels_[Idx(NameLabel::Nameinit)].push_back(
+            NewLabel(Indexed("lblNameinit", i), QString(), 2520, top, 495, 255, Qt::AlignHCenter,
+                     UiFont(11.25, true), kNameColor));
+        ClipField* mass =
+            NewField(TextField::Avalinit, i, Indexed("txtAvalinit", i), 3120, top, 1215, 270);
+        mass->setFont(UiFont(9, true));
+        QPushButton* detail = NewButton(Indexed("cmdDetinit", i), QStringLiteral("detail"), 4560,
+                                        top, 615, 255, kDetailOrange);
+        detail->setEnabled(false);
+        rowButtons_[Idx(RowButton::Detinit)].push_back(detail);
+        connect(detail, &QPushButton::clicked, this, [this, i] { cmdDetinit_Click(i); });
+    }
+
+    auto* line = new QFrame(this);
+    PlaceHorizontalLine(*line, QStringLiteral("Line1"), 120, 5520, 1680, 2);
+}
+
+void frmMain::BuildFinalChannel() {
+    const QFont heading = UiFont(9.75, true);
+    NewLabel(QStringLiteral("Label1(1)"), QStringLiteral("[ Final Channel ]"), 120, 1800, 1815, 255,
+             Qt::AlignLeft, heading, kHeadingColor);
+    NewLabel(QStringLiteral("Label2(3)"), QStringLiteral("Z"), 240, 2040, 615, 255,
+             Qt::AlignHCenter, heading);
+    NewLabel(QStringLiteral("Label2(4)"), QStringLiteral("A"), 960, 2040, 735, 255,
+             Qt::AlignHCenter, heading);
+    NewLabel(QStringLiteral("Label2(5)"), QStringLiteral("num"), 1680, 2040, 615, 255,
+             Qt::AlignHCenter, heading);
+    NewLabel(QStringLiteral("Label2(6)"), QStringLiteral("mass (amu)"), 3480, 2040, 1215, 255,
+             Qt::AlignHCenter, heading);
+
+    for (int j = 0; j < kFinalRows; ++j) {
+        const double top = FinalRowTop(j);
+        NewField(TextField::Zfinal, j, Indexed("txtZfinal", j), 240, top, 615, 270);
+        NewField(TextField::Afinal, j, Indexed("txtAfinal", j), 960, top, 735, 270);
+        NewField(TextField::Num, j, Indexed("txtNum", j), 1800, top, 375, 270)
+            ->setText(QStringLiteral("1"));
+        QPushButton* set = NewButton(Indexed("cmdSetfinal", j), QStringLiteral("set"), 2280, top,
+                                     615, 255, kOpenRowBlue);
+        rowButtons_[Idx(RowButton::Setfinal)].push_back(set);
+        connect(set, &QPushButton::clicked, this, [this, j] { channels_->cmdSetfinal_Click(j); });
+        nameLabels_[Idx(NameLabel::Namefinal)].push_back(
+            NewLabel(Indexed("lblNamefinal", j), QString(), 3000, top, 495, 255, Qt::AlignHCenter,
+                     UiFont(11.25, true), kNameColor));
+        ClipField* mass =
+            NewField(TextField::Avalfinal, j, Indexed("txtAvalfinal", j), 3480, top, 1215, 270);
+        mass->setFont(UiFont(9, true));
+        QPushButton* detail = NewButton(Indexed("cmdDetfinal", j), QStringLiteral("detail"), 4800,
+                                        top, 615, 255, kDetailOrange);
+        detail->setEnabled(false);
+        rowButtons_[Idx(RowButton::Detfinal)].push_back(detail);
+        connect(detail, &QPushButton::clicked, this, [this, j] { cmdDetfinal_Click(j); });
+    }
+
+    auto* line = new QFrame(this);
+    PlaceHorizontalLine(*line, QStringLiteral("Line2"), 120, 5520, 4080, 2);
+}
+
+void frmMain::BuildResultBlock() {
+    const QFont big = UiFont(14.25, true);
+    NewLabel(QStringLiteral("Label1(2)"), QStringLiteral("[ Total Mass Difference ]"), 120, 4200,
+             3015, 255, Qt::AlignLeft, UiFont(9.75, true), kHeadingColor);
+    NewField(TextField::Adiff, 0, QStringLiteral("txtAdiff"), 120, kAdiffTop, 2895, kResultHeight)
+        ->setFont(big);
+    NewLabel(QStringLiteral("Label3(0)"), QStringLiteral("amu"), 3120, kAdiffTop, 735,
+             kResultHeight, Qt::AlignLeft, big);
+    NewField(TextField::Ediff, 0, QStringLiteral("txtEdiff"), 120, kEdiffTop, 2895, kResultHeight)
+        ->setFont(big);
+    NewLabel(QStringLiteral("Label3(1)"), QStringLiteral("MeV"), 3120, kEdiffTop, 735,
+             kResultHeight, Qt::AlignLeft, big);
+
+    // The stored design; start-up moves both to the middle of the block.
+    cmdUp_ = NewButton(QStringLiteral("cmdUp"), QStringLiteral("up"), kDecimalsLeft, kAdiffTop,
+                       kDecimalsWidth, kResultHeight, kDecimalsGreen);
+    cmdDown_ = NewButton(QStringLiteral("cmdDown"), QStringLiteral("dwn"), kDecimalsLeft, kEdiffTop,
+                         kDecimalsWidth, kResultHeight, kDecimalsGreen);
+    cmdClear_ = NewButton(QStringLiteral("cmdClear"), QStringLiteral("Clear"), 4560, 4440, 855, 375,
+                          kClearYellow);
+    cmdEnd_ =
+        NewButton(QStringLiteral("cmdEnd"), QStringLiteral("End"), 4560, 4920, 855, 375, kEndPink);
+    connect(cmdUp_, &QPushButton::clicked, this, [this] { channels_->cmdUp_Click(); });
+    connect(cmdDown_, &QPushButton::clicked, this, [this] { channels_->cmdDown_Click(); });
+    connect(cmdClear_, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    connect(cmdEnd_, &QPushButton::clicked, this, &frmMain::cmdEnd_Click);
+}
+
+void frmMain::SetFocusOrder() {
+    std::vector<QWidget*> order;
+    for (int i = 0; i < kInitialRows; ++i) {
+        order.push_back(&Field(TextField::Zinit, i));
+        order.push_back(&Field(TextField::Ainit, i));
+        order.push_back(&Button(RowButton::Setinit, i));
+    }
+    for (int j = 0; j < kFinalRows; ++j) {
+        order.push_back(&Field(TextField::Zfinal, j));
+        order.push_back(&Field(TextField::Afinal, j));
+        order.push_back(&Field(TextField::Num, j));
+        order.push_back(&Button(RowButton::Setfinal, j));
+    }
+    order.push_back(&Field(TextField::Adiff, 0));
+    order.push_back(&Field(TextField::Ediff, 0));
+    order.push_back(cmdClear_);
+    order.push_back(cmdEnd_);
+    for (int i = 0; i < kInitialRows; ++i) {
+        order.push_back(&Button(RowButton::Detinit, i));
+    }
+    for (int j = 0; j < kFinalRows; ++j) {
+        order.push_back(&Button(RowButton::Detfinal, j));
+    }
+    for (int i = 0; i < kInitialRows; ++i) {
+        order.push_back(&Field(TextField::Avalinit, i));
+    }
+    for (int j = 0; j < kFinalRows; ++j) {
+        order.push_back(&Field(TextField::Avalfinal, j));
+    }
+    order.push_back(cmdUp_);
+    order.push_back(cmdDown_);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    }
+}
+
+void frmMain::Form_Load() {
+    channels_->Load();
+    for (TextField entry : {TextField::Zinit, TextField::Ainit, TextField::Zfinal,
+                            TextField::Afinal, TextField::Num}) {
+        for (ClipField* field : fields_[Idx(entry)]) {
+            DisableInputMethod(*field);
+        }
+    }
+    // up sits on dwn, the pair centred on the span of both result fields;
+    // the middle rounds to a whole twip, a half to even.
+    const double mid = std::nearbyint((kEdiffTop + kAdiffTop + kResultHeight) / 2);
+    cmdUp_->move(Px(kDecimalsLeft), Px(mid - kResultHeight));
+    cmdDown_->move(Px(kDecimalsLeft), Px(mid));
+}
+
+void frmMain::Form_Activate() {
+    Field(TextField::Zinit, 0).setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        if (!returnFromModal_) {
+            Form_Activate();
+        }
+        returnFromModal_ = false;
+    }
+    return handled;
+}
+
+void frmMain::OnFocusWindowChanged(QWindow* window) {
+    if (window != nullptr && window != windowHandle()) {
+        returnFromModal_ = window->modality() != Qt::NonModal;
+    }
+}
+
+void frmMain::cmdDetinit_Click(int index) {
+    auto* window = new frmDetail(SelectionOf(channels_->InitialRow(index).nucleus));
+    window->show();
+}
+
+void frmMain::cmdDetfinal_Click(int index) {
+    auto* window = new frmDetail(SelectionOf(channels_->FinalRow(index).nucleus));
+    window->show();
+}
+
+void frmMain::cmdClear_Click() {
+    channels_->ClearAll();
+    Field(TextField::Zinit, 0).setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::cmdEnd_Click() {
+    end_();
+}
+
+ClipField* frmMain::NewField(TextField role, int index, const QString& name, double left,
+                             double top, double width, double height) {
+    auto* field = new ClipField(this);
+    Place(*field, name, left, top, width, height);
+    SetUpTextField(*field, DefaultUiFont());
+    field->setCopyOnDoubleClick(true);
+    auto& array = fields_[Idx(role)];
+    if (array.size() <= static_cast<std::size_t>(index)) {
+        array.resize(static_cast<std::size_t>(index) + 1);
+    }
+    array[static_cast<std::size_t>(index)] = field;
+    return field;
+}
+
+QPushButton* frmMain::NewButton(const QString& name, const QString& caption, double left,
+                                double top, double width, double height, Rgb background) {
+    auto* button = new QPushButton(caption, this);
+    Place(*button, name, left, top, width, height);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    SetButtonBackground(*button, ToQColor(background));
+    return button;
+}
+
+QLabel* frmMain::NewLabel(const QString& name, const QString& caption, double left, double top,
+                          double width, double height, Qt::Alignment alignment, const QFont& font,
+                          const QColor& color) {
+    auto* label = new QLabel(this);
+    Place(*label, name, left, top, width, height);
+    SetUpLabel(*label, alignment, font, color);
+    SetLabelText(*label, caption);
+    return label;
+}
+
+ClipField& frmMain::Field(TextField field, int index) const {
+    return *fields_.at(Idx(field)).at(static_cast<std::size_t>(index));
+}
+
+QPushButton& frmMain::Button(RowButton button, int index) const {
+    return *rowButtons_.at(Idx(button)).at(static_cast<std::size_t>(index));
+}
+
+std::string frmMain::Text(TextField field, int index) const {
+    return Field(field, index).text().toStdString();
+}
+
+void frmMain::SetText(TextField field, int index, const std::string& text) {
+    Field(field, index).setText(QString::fromStdString(text));
+}
+
+void frmMain::SetTextColor(TextField field, int index, Rgb color) {
+    nuk::SetTextColor(Field(field, index), ToQColor(color));
+}
+
+void frmMain::SetFocus(TextField field, int index) {
+    Field(field, index).setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::SetCaption(NameLabel label, int index, const std::string& caption) {
+    SetLabelText(*nameLabels_.at(Idx(label)).at(static_cast<std::size_t>(index)),
+                 QString::fromStdString(caption));
+}
+
+std::string frmMain::Caption(RowButton button, int index) const {
+    return Button(button, index).text().toStdString();
+}
+
+void frmMain::SetCaption(RowButton button, int index, const std::string& caption) {
+    Button(button, index).setText(QString::fromStdString(caption));
+}
+
+void frmMain::SetBackground(RowButton button, int index, Rgb color) {
+    SetButtonBackground(Button(button, index), ToQColor(color));
+}
+
+void frmMain::SetEnabled(RowButton button, int index, bool enabled) {
+    Button(button, index).setEnabled(enabled);
+}
+
+}  // namespace nuk
