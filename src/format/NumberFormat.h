@@ -21,7 +21,8 @@ std::string Num2Text(double x);
 // positions including a sign; nplus == 1 writes "+" before values >= 0.
 // Throws std::invalid_argument for a negative repeat count (nint < 1,
 // ndec < 0, nint + nsp < 0) and std::overflow_error when a count leaves the
-// 16-bit range. A non-finite value gets the "*" fill.
+// 16-bit range. A non-finite value gets the "*" fill. A value that rounds to
+// zero is written without "-".
 std::string Num2Field(double x, std::int16_t nint, std::int16_t ndec, std::int16_t nsp,
                       std::int16_t nplus);
 

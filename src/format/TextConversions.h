@@ -11,9 +11,10 @@ namespace nuk {
 
 // Reads a number from the start of the text: blanks, tabs and line feeds are
 // ignored anywhere; an optional sign, digits with an optional "." and an
-// optional exponent; reading stops at the first character that cannot
-// continue the number. A text without a leading number reads as 0 ("12C"
-// reads as 12). Magnitudes beyond the double range read as +-infinity.
+// optional exponent (E, e, D or d, an optional sign and digits; a mark
+// without digits after it is not part of the number); reading stops at the
+// first character that cannot continue the number. A text without a leading number reads as 0
+// ("12C" reads as 12). Magnitudes beyond the double range read as +-infinity.
 double ReadNumber(std::string_view text);
 
 // Rounds to the nearest 16-bit integer, an exact half to the even neighbour
@@ -21,7 +22,8 @@ double ReadNumber(std::string_view text);
 std::optional<std::int16_t> RoundToInt16(double value);
 
 // True when the whole text, blanks around it aside, is one decimal number
-// ("12", " 1.5 ", "-3e2"); "12C", "", "." and "1 2" are not.
+// ("12", " 1.5 ", "-3e2", ".5"), with the same syntax as ReadNumber; "12C",
+// "", ".", "1 2" and "1,000" are not.
 bool IsNumeric(std::string_view text);
 
 // " 12", " 0", "-5": one blank stands where a minus sign would.
