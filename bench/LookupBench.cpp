@@ -13,7 +13,7 @@ namespace {
 
 void BareLineRead(benchmark::State& state) {
     const auto path = ProgramFolder() / kMassTableFileName;
-    std::string line;
+    std::string_view line;
     std::size_t lines = 0;
     for (auto _ : state) {
         LineReader reader;

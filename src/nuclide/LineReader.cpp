@@ -59,7 +59,7 @@ bool LineReader::Refill() {
     }
 }
 
-LineReader::Status LineReader::Next(std::string& line) {
+LineReader::Status LineReader::Next(std::string_view& line) {
     std::size_t scanned = begin_;
     for (;;) {
         const void* lf = std::memchr(buffer_.data() + scanned, '\n', end_ - scanned);
@@ -70,7 +70,7 @@ LineReader::Status LineReader::Next(std::string& line) {
             if (lineEnd > begin_ && buffer_[lineEnd - 1] == '\r') {
                 --lineEnd;
             }
-            line.assign(buffer_.data() + begin_, lineEnd - begin_);
+            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
             begin_ = lfAt + 1;
             return Status::Line;
         }
@@ -82,7 +82,7 @@ LineReader::Status LineReader::Next(std::string& line) {
             if (buffer_[lineEnd - 1] == '\r') {
                 --lineEnd;
             }
-            line.assign(buffer_.data() + begin_, lineEnd - begin_);
+            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
             begin_ = end_;
             return Status::Line;
         }

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace nuk {
@@ -24,9 +24,10 @@ public:
     void Close();
     bool isOpen() const { return fd_ >= 0; }
 
-    // Status::Line with the next line in `line`; Status::End at the end of
-    // the file; Status::Error with errorNumber() set, `line` untouched.
-    Status Next(std::string& line);
+    // Status::Line with the next line in `line`, valid until the next call
+    // (lines are never copied); Status::End at the end of the file;
+    // Status::Error with errorNumber() set, `line` untouched.
+    Status Next(std::string_view& line);
 
     int errorNumber() const { return errorNumber_; }
 

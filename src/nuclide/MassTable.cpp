@@ -1,5 +1,6 @@
 #include "nuclide/MassTable.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -49,8 +50,72 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// Z and A of every line are read on every lookup, so the plain integers
+// that the columns hold ("  -12", "  295") are read directly; anything else
+// takes the general number reading, which gives a plain integer the same value.
 std::optional<std::int16_t> IntegerField(std::string_view line, Column column) {
-    return RoundToInt16(ReadNumber(Field(line, column)));
+    const std::string_view field = Field(line, column);
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
+    int value = 0;
+    while (p != end && static_cast<unsigned>(*p - '0') < 10u && p - digits < 9) {
+        value = value * 10 + (*p - '0');
+        ++p;
+    }
+    const bool hasDigits = p != digits;
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    if (p == end && hasDigits) {
+        value = negative ? -value : value;
+        if (value >= -32768 && value <= 32767) {
+            return static_cast<std::int16_t>(value);
+        }
+        return std::nullopt;
+    }
+    return RoundToInt16(ReadNumber(field));
+}
+
+// False when the number reading of the field surely stays within 16 bits:
+// at most four digits among blanks and signs.
+enum class CharKind : unsigned char { Filler, Digit, Other };
+constexpr std::array<CharKind, 256> kCharKinds = [] {
+    std::array<CharKind, 256> kinds{};
+    kinds.fill(CharKind::Other);
+    for (char c = '0'; c <= '9'; ++c) {
+        kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
+    }
+    for (const char c : {' ', '+', '-'}) {
+        kinds[static_cast<unsigned char>(c)] = CharKind::Filler;
+    }
+    return kinds;
+}();
+
+bool MayLeaveInt16(std::string_view field) {
+    int digits = 0;
+    for (const char c : field) {
+        const CharKind kind = kCharKinds[static_cast<unsigned char>(c)];
+        if (kind == CharKind::Other) {
+            return true;
+        }
+        digits += kind == CharKind::Digit ? 1 : 0;
+    }
+    return digits > 4;
+}
+
+// A field of up to five characters as one number, for a quick comparison.
+std::uint64_t Packed(std::string_view field) {
+    std::uint64_t packed = field.size();
+    for (const char c : field) {
+        packed = (packed << 8) | static_cast<unsigned char>(c);
+    }
+    return packed;
 }
 
 bool StartsWithEndMarker(std::string_view line) {
@@ -98,7 +163,7 @@ public:
 
     // True when the data have ended; otherwise the next data line is in
     // `line`. Every line read, skipped ones included, passes through `line`.
-    bool ReadLine(std::string& line) {
+    bool ReadLine(std::string_view& line) {
         for (;;) {
             switch (file_.Next(line)) {
                 case LineReader::Status::End:
@@ -208,19 +273,28 @@ bool MassTable::FindNucleus(std::int16_t A, std::int16_t Z, NuclideRecord& recor
     if (A < 1 || A > kMaxTableA || Z < 0 || Z > kMaxTableZ) {
         return notFound();
     }
-    std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored)) {
-        return fatal("File MassTable.dat: Not Found", MessageIcon::Exclamation);
-    }
-
     TableScan scan(messages_);
     if (!scan.Open(path_)) {
+        if (scan.errorNumber() == ENOENT) {
+            return fatal("File MassTable.dat: Not Found", MessageIcon::Exclamation);
+        }
         return fatal(ErrorText(scan.errorNumber()), MessageIcon::None);
     }
-    std::string line;
+    std::string_view line;
+    // Lines come in runs of one A, so its text is read once a run.
+    std::uint64_t aText = 0;
+    std::optional<std::int16_t> lineA;
     while (!scan.ReadLine(line)) {
-        const auto lineZ = IntegerField(line, kZColumn);
-        const auto lineA = IntegerField(line, kAColumn);
+        if (const std::uint64_t text = Packed(Field(line, kAColumn)); text != aText || !lineA) {
+            aText = text;
+            lineA = IntegerField(line, kAColumn);
+        }
+        // Z is read only for the lines of the sought A; on any other line it
+        // only matters whether it could be out of range.
+        const bool zMayOverflow = MayLeaveInt16(Field(line, kZColumn));
+        const auto lineZ = (zMayOverflow || (lineA && *lineA == A))
+                               ? IntegerField(line, kZColumn)
+                               : std::optional<std::int16_t>(0);
         if (!lineZ || !lineA) {
             scan.Close();
             return fatal(ErrorText(ERANGE), MessageIcon::None);

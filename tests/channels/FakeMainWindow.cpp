@@ -65,6 +65,12 @@ std::string ColorName(Rgb color) {
            std::to_string(color.b) + ")";
 }
 
+void FakeMainWindow::Log(std::string write) {
+    if (logWrites) {
+        writes.push_back(std::move(write));
+    }
+}
+
 std::string FakeMainWindow::Text(TextField field, int index) const {
     return Get(ControlName(field, index));
 }
@@ -72,24 +78,24 @@ std::string FakeMainWindow::Text(TextField field, int index) const {
 void FakeMainWindow::SetText(TextField field, int index, const std::string& text) {
     const std::string name = ControlName(field, index);
     text_[name] = text;
-    writes.push_back("SetText " + name + "=" + text);
+    Log("SetText " + name + "=" + text);
 }
 
 void FakeMainWindow::SetTextColor(TextField field, int index, Rgb color) {
     const std::string name = ControlName(field, index);
     color_[name] = color;
-    writes.push_back("SetTextColor " + name + "=" + ColorName(color));
+    Log("SetTextColor " + name + "=" + ColorName(color));
 }
 
 void FakeMainWindow::SetFocus(TextField field, int index) {
     focus_ = ControlName(field, index);
-    writes.push_back("SetFocus " + focus_);
+    Log("SetFocus " + focus_);
 }
 
 void FakeMainWindow::SetCaption(NameLabel label, int index, const std::string& caption) {
     const std::string name = ControlName(label, index);
     text_[name] = caption;
-    writes.push_back("SetCaption " + name + "=" + caption);
+    Log("SetCaption " + name + "=" + caption);
 }
 
 std::string FakeMainWindow::Caption(RowButton button, int index) const {
@@ -99,19 +105,19 @@ std::string FakeMainWindow::Caption(RowButton button, int index) const {
 void FakeMainWindow::SetCaption(RowButton button, int index, const std::string& caption) {
     const std::string name = ControlName(button, index);
     text_[name] = caption;
-    writes.push_back("SetCaption " + name + "=" + caption);
+    Log("SetCaption " + name + "=" + caption);
 }
 
 void FakeMainWindow::SetBackground(RowButton button, int index, Rgb color) {
     const std::string name = ControlName(button, index);
     background_[name] = color;
-    writes.push_back("SetBackground " + name + "=" + ColorName(color));
+    Log("SetBackground " + name + "=" + ColorName(color));
 }
 
 void FakeMainWindow::SetEnabled(RowButton button, int index, bool enabled) {
     const std::string name = ControlName(button, index);
     enabled_[name] = enabled;
-    writes.push_back("SetEnabled " + name + "=" + (enabled ? "1" : "0"));
+    Log("SetEnabled " + name + "=" + (enabled ? "1" : "0"));
 }
 
 std::string FakeMainWindow::Get(const std::string& control) const {

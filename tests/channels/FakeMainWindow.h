@@ -40,6 +40,7 @@ public:
 
     // Every write, in order: "SetText txtAdiff=0.000000", "SetEnabled cmdDetinit(0)=1", ...
     std::vector<std::string> writes;
+    bool logWrites = true;
 
     bool operator==(const FakeMainWindow& other) const {
         return text_ == other.text_ && color_ == other.color_ && background_ == other.background_ &&
@@ -47,6 +48,8 @@ public:
     }
 
 private:
+    void Log(std::string write);
+
     std::map<std::string, std::string> text_;  // fields, labels and buttons alike
     std::map<std::string, Rgb> color_;
     std::map<std::string, Rgb> background_;

@@ -308,6 +308,7 @@ TEST(ChannelOrder, ResetWritesInOrder) {
 // Pressing up as long as it goes never makes a field that cannot be shown.
 TEST(ChannelDecimals, UpStopsBeforeTheFieldWidthOverflows) {
     ChannelsHarness h;
+    h.window.logWrites = false;  // fields of 32k characters
     for (int i = 0; i < 40000; ++i) {
         h.channels.cmdUp_Click();
     }
