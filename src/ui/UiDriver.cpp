@@ -1,8 +1,9 @@
 // Drives the real windows as a user would, for pictures of them and for the
 // tests of the end of the program.
 //
-//   nuk_ui_driver screenshot FOLDER  enters 48Ca + 238U -> 3n + 283Cn, opens
-//                                    the detail window of the residual and
+//   nuk_ui_driver screenshot FOLDER  enters 40Ar + 184W -> 3n + 221U, opens
+//                                    the detail window of the residual (its
+//                                    beta-decay energy is estimated) and
 //                                    saves main.png and detail.png in FOLDER
 //   nuk_ui_driver end                sets a row, opens two detail windows,
 //                                    prints the count of open windows, then
@@ -66,11 +67,11 @@ QList<nuk::frmDetail*> DetailWindows() {
 }
 
 void EnterReaction(QWidget& window) {
-    Type(window, "txtZinit(0)", "Ca");
-    Type(window, "txtAinit(0)", "48");
+    Type(window, "txtZinit(0)", "Ar");
+    Type(window, "txtAinit(0)", "40");
     Click(window, "cmdSetinit(0)");
-    Type(window, "txtZinit(1)", "U");
-    Type(window, "txtAinit(1)", "238");
+    Type(window, "txtZinit(1)", "W");
+    Type(window, "txtAinit(1)", "184");
     Click(window, "cmdSetinit(1)");
     Type(window, "txtZfinal(0)", "n");
     Type(window, "txtAfinal(0)", "1");
