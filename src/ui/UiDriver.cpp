@@ -8,6 +8,10 @@
 //   nuk_ui_driver end                sets a row, opens two detail windows,
 //                                    prints the count of open windows, then
 //                                    presses End
+//   nuk_ui_driver answer             sets a row and answers every message
+//                                    box with OK, printing its title (a
+//                                    copy without MassTable.dat beside it
+//                                    shows how a fatal table failure ends)
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -128,12 +132,20 @@ int main(int argc, char* argv[]) {
     }
 
     // A message box would wait for a user who is not there.
+    const bool answer = args[1] == QStringLiteral("answer");
     QTimer watchdog;
     watchdog.setInterval(200);
-    QObject::connect(&watchdog, &QTimer::timeout, &app, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QObject::connect(&watchdog, &QTimer::timeout, &app, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (!answer) {
             Fail("message: " + box->text().toStdString());
         }
+        std::printf("message: %s\n", qPrintable(box->windowTitle()));
+        std::fflush(stdout);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     watchdog.start();
 
@@ -149,6 +161,13 @@ int main(int argc, char* argv[]) {
     }
     if (args[1] == QStringLiteral("end")) {
         End(window);
+    }
+    if (answer) {
+        Type(window, "txtZinit(0)", "C");
+        Type(window, "txtAinit(0)", "12");
+        Click(window, "cmdSetinit(0)");
+        std::printf("set returned\n");
+        return 0;
     }
     Fail("unknown command");
 }

@@ -3,6 +3,7 @@
 // Clear, End and the closing of the window.
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -71,6 +72,7 @@ private slots:
     void endEndsTheProgram();
     void endClosesEveryWindowOfTheProcess();
     void closingMainWindowLeavesDetailWindows();
+    void unusableTableEndsTheProgramAfterItsMessage();
 };
 
 void MainWindowTest::startsEmptyWithSixDecimalsAndTheLayout() {
@@ -485,6 +487,30 @@ void MainWindowTest::closingMainWindowLeavesDetailWindows() {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(detailOutlivedMain);
     QVERIFY(detail.isNull());
+}
+
+void MainWindowTest::unusableTableEndsTheProgramAfterItsMessage() {
+    // A copy of the driver in a folder without MassTable.dat: the first
+    // lookup tells the user, who presses OK, and the process is gone.
+    TempFolder folder;
+    const QString copy = QString::fromStdString((folder.path() / "nuk_ui_driver").string());
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/nuk_ui_driver"),
+                        copy));
+    QProcess program;
+    program.start(copy, {QStringLiteral("answer")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), EXIT_FAILURE);
+    QCOMPARE(QString::fromLatin1(program.readAllStandardOutput()).trimmed(),
+             QStringLiteral("message: ** Error **"));
+
+    // With the table beside it the same session ends normally.
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/nuk_ui_driver"),
+                  {QStringLiteral("answer")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(program.readAllStandardOutput()).trimmed(),
+             QStringLiteral("set returned"));
 }
 
 QTEST_MAIN(MainWindowTest)
