@@ -74,9 +74,26 @@ void SetLabelText(QLabel& label, const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label.setText(shown);
-    // The face is a little taller than the one the layouts were drawn for: a
-    // label of two lines grows downwards rather than cut off its last line.
+    // The face is a little wider and taller than the one the layouts were
+    // drawn for. A single word that does not fit widens its label away from
+    // the side it is aligned to, and a label of two lines grows downwards,
+    // rather than cut the text off.
     const QFontMetrics metrics(label.font());
+    if (!shown.contains(u' ') && !shown.contains(u'\n')) {
+        const int extra = metrics.horizontalAdvance(shown) - label.width();
+        if (extra > 0) {
+            QRect rect = label.geometry();
+            if (label.alignment() & Qt::AlignRight) {
+                rect.setLeft(rect.left() - extra);
+            } else if (label.alignment() & Qt::AlignHCenter) {
+                rect.setLeft(rect.left() - extra / 2);
+                rect.setRight(rect.right() + (extra - extra / 2));
+            } else {
+                rect.setRight(rect.right() + extra);
+            }
+            label.setGeometry(rect);
+        }
+    }
     const int needed =
         metrics
             .boundingRect(QRect(0, 0, label.width(), 10000),

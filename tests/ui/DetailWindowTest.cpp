@@ -129,6 +129,10 @@ void DetailWindowTest::showsTheSelection() {
     QCOMPARE(TextOf(window, "txtA"), a);
     QCOMPARE(LabelOf(window, "Label8")->text(), symbol);
     QCOMPARE(LabelOf(window, "Label9")->text(), mass);
+    for (const char* name : {"Label8", "Label9"}) {
+        QLabel* label = LabelOf(window, name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
     QCOMPARE(ValueTexts(window), texts);
     for (int k = 0; k < 6; ++k) {
         auto* field = FieldOf(window, QStringLiteral("txtValue(%1)").arg(k).toLatin1().constData());
