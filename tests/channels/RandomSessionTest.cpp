@@ -40,7 +40,9 @@ struct ModelRow {
 
 class RandomSession {
 public:
-    explicit RandomSession(unsigned seed) : random_(seed) {}
+    // The log of every write would only grow here, and the window is copied
+    // before every click.
+    explicit RandomSession(unsigned seed) : random_(seed) { h_.window.logWrites = false; }
 
     void Step() {
         const int kind = Pick(100);
