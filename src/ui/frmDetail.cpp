@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
 #include "ui/Look.h"
 
@@ -39,6 +40,7 @@ frmDetail::frmDetail(const DetailSelection& selection) : QWidget(nullptr) {
     setObjectName(QStringLiteral("frmDetail"));
     setAccessibleName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
+    activation_ = new ActivationWatch(*this);
     setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
@@ -132,7 +134,7 @@ void frmDetail::Form_Activate() {
 
 bool frmDetail::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowActivate && activation_->TakeFocusOnActivation()) {
         Form_Activate();
     }
     return handled;

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace nuk {
 
+class ActivationWatch;
 class ClipField;
 
 class frmDetail : public QWidget {
@@ -43,6 +44,7 @@ private:
     std::array<QLabel*, kSlotCount> Label3_{};
     std::array<ClipField*, kSlotCount> txtValue_{};
     QPushButton* cmdClose_ = nullptr;
+    ActivationWatch* activation_ = nullptr;
 };
 
 }  // namespace nuk

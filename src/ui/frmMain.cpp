@@ -2,15 +2,14 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 #include <cmath>
 #include <utility>
 
 #include "detail/DetailSelection.h"
+#include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
 #include "ui/Look.h"
 #include "ui/frmDetail.h"
@@ -75,7 +74,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     SetFocusOrder();
 
     channels_ = std::make_unique<Channels>(*this, table_, messages);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::OnFocusWindowChanged);
+    activation_ = new ActivationWatch(*this);
     Form_Load();
 }
 
@@ -245,18 +244,11 @@ void frmMain::Form_Activate() {
 bool frmMain::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        if (!returnFromModal_) {
+        if (activation_->TakeFocusOnActivation()) {
             Form_Activate();
         }
-        returnFromModal_ = false;
     }
     return handled;
-}
-
-void frmMain::OnFocusWindowChanged(QWindow* window) {
-    if (window != nullptr && window != windowHandle()) {
-        returnFromModal_ = window->modality() != Qt::NonModal;
-    }
 }
 
 void frmMain::cmdDetinit_Click(int index) {

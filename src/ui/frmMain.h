@@ -18,10 +18,10 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QWindow;
 
 namespace nuk {
 
+class ActivationWatch;
 class ClipField;
 
 class frmMain : public QWidget, public MainWindowFields {
@@ -60,7 +60,6 @@ private:
     void cmdDetfinal_Click(int index);
     void cmdClear_Click();
     void cmdEnd_Click();
-    void OnFocusWindowChanged(QWindow* window);
 
     ClipField* NewField(TextField role, int index, const QString& name, double left, double top,
                         double width, double height);
@@ -85,10 +84,7 @@ private:
     QPushButton* cmdClear_ = nullptr;
     QPushButton* cmdEnd_ = nullptr;
 
-    // A message box that closes hands the activation back to this window;
-    // that is no change of window, so the focus stays where the command
-    // put it.
-    bool returnFromModal_ = false;
+    ActivationWatch* activation_ = nullptr;
 };
 
 }  // namespace nuk

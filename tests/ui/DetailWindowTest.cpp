@@ -266,6 +266,20 @@ void DetailWindowTest::focusIsOnCloseAndCloseDeletesOnlyThisWindow() {
     QVERIFY(QTest::qWaitForWindowActive(second.data()));
     QCOMPARE(QApplication::focusWidget(), ButtonOf(*second, "cmdClose"));
 
+    // Back from another application, the focus stays where the user left it.
+    FieldOf(*second, "txtValue(0)")->setFocus();
+    emit qApp->focusWindowChanged(nullptr);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(second.data(), &activate);
+    QCOMPARE(QApplication::focusWidget(), FieldOf(*second, "txtValue(0)"));
+
+    // Back from the main window, it is on close again.
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
+    second->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(second.data()));
+    QCOMPARE(QApplication::focusWidget(), ButtonOf(*second, "cmdClose"));
+
     // The focused close command works from the keyboard.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTRY_VERIFY(second.isNull());

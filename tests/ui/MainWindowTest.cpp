@@ -232,6 +232,14 @@ void MainWindowTest::activationPutsFocusBackIntoFirstZ() {
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
     QCOMPARE(QApplication::focusWidget(), FieldOf(*main, "txtZinit(0)"));
+
+    // Away to another application (no window of the program has the focus)
+    // and back: the focus stays where the user left it.
+    FieldOf(*main, "txtNum(2)")->setFocus();
+    emit qApp->focusWindowChanged(nullptr);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(main.window.get(), &activate);
+    QCOMPARE(QApplication::focusWidget(), FieldOf(*main, "txtNum(2)"));
 }
 
 void MainWindowTest::wholeReactionTypedAndClicked() {

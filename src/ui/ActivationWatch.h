@@ -1,0 +1,33 @@
+#pragma once
+// Tells a window's activation handler where the user comes from. The windows
+// move the focus to their first control when they are first shown and when
+// the user comes to them from another window of the program; not when a
+// message box closes over them, nor when the user comes back from another
+// application (the focus stays where the user left it).
+
+#include <QObject>
+
+class QWidget;
+class QWindow;
+
+namespace nuk {
+
+class ActivationWatch : public QObject {
+public:
+    // window: the watched top-level window, also the watch's parent.
+    explicit ActivationWatch(QWidget& window);
+
+    // To be called when the window becomes active: true on its first
+    // activation and when another (non-modal) window of the program was the
+    // last one active.
+    bool TakeFocusOnActivation();
+
+private:
+    enum class Came { Start, FromOtherWindow, FromModal, FromSelf };
+    void OnFocusWindowChanged(QWindow* window);
+
+    QWidget& window_;
+    Came came_ = Came::Start;
+};
+
+}  // namespace nuk
