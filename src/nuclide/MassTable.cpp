@@ -1,6 +1,7 @@
 #include "nuclide/MassTable.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -97,7 +98,25 @@ constexpr std::array<CharKind, 256> kCharKinds = [] {
     return kinds;
 }();
 
+// The table's own integer columns ("  118") take a quick test of all their
+// characters at once: a blank, then four characters each a digit, a blank or
+// one of !"#$%&'() (those stop the number reading), so at most four digits.
+bool IsBlankAndFourPlainCharacters(std::string_view field) {
+    if (field.size() != 5 || field[0] != ' ') {
+        return false;
+    }
+    std::uint32_t rest = 0;
+    std::memcpy(&rest, field.data() + 1, sizeof rest);
+    // Per byte: c | 0x10 lies in '0'..'9' exactly for the characters named.
+    constexpr std::uint32_t kHigh = 0x80808080U;
+    const std::uint32_t offset = (rest | 0x10101010U) ^ 0x30303030U;
+    return ((((offset | kHigh) - 0x0A0A0A0AU) | offset) & kHigh) == 0;
+}
+
 bool MayLeaveInt16(std::string_view field) {
+    if (IsBlankAndFourPlainCharacters(field)) {
+        return false;
+    }
     int digits = 0;
     for (const char c : field) {
         const CharKind kind = kCharKinds[static_cast<unsigned char>(c)];
@@ -111,6 +130,14 @@ bool MayLeaveInt16(std::string_view field) {
 
 // A field of up to five characters as one number, for a quick comparison.
 std::uint64_t Packed(std::string_view field) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (field.size() == 5) {
+            // One load; bytes 0-4 take the characters, byte 5 the size.
+            std::uint64_t packed = std::uint64_t{5} << 40;
+            std::memcpy(&packed, field.data(), 5);
+            return packed;
+        }
+    }
     std::uint64_t packed = field.size();
     for (const char c : field) {
         packed = (packed << 8) | static_cast<unsigned char>(c);

@@ -250,6 +250,29 @@ TEST_F(MassTableTest, IntegerColumnOutOfRangeEndsTheProgram) {
     EXPECT_EQ(messages_.endRequests, 1);
 }
 
+// Z of every line read counts, not only of the lines of the sought A; here
+// the bad line has A = 1 and the lookup seeks A = 3.
+TEST_F(MassTableTest, ZOutOfRangeOnAnyLineReadEndsTheProgram) {
+    for (const char* z : {"99999", " 4e+4", "-4e04", "32768"}) {
+        SCOPED_TRACE(z);
+        messages_ = {};
+        WriteTable(Table({kNeutron, std::string("   0    1") + z + "    1 H", kTriton}));
+        EXPECT_FALSE(Find(3, 1));
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
+        EXPECT_EQ(messages_.endRequests, 1);
+    }
+    // Blanks and up to four digits, or characters that stop the number
+    // reading, stay within range.
+    for (const char* z : {"    1", " 9999", " 9(99", "+9999", " 1e+2"}) {
+        SCOPED_TRACE(z);
+        messages_ = {};
+        WriteTable(Table({kNeutron, std::string("   0    1") + z + "    1 H", kTriton}));
+        EXPECT_TRUE(Find(3, 1));
+        EXPECT_TRUE(messages_.shown.empty());
+    }
+}
+
 TEST_F(MassTableTest, FailingReadIsReportedOnceAndEndsTheScan) {
     // A folder of that name opens, but every read of it fails.
     std::filesystem::create_directory(folder_.path() / "MassTable.dat");
