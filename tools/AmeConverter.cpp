@@ -63,20 +63,35 @@ bool HasIdentity(std::string_view line) {
     const auto z = IntegerColumns(line, kZ);
     const auto a = IntegerColumns(line, kA);
     return nMinusZ && n && z && a && line[19] == ' ' && line[27] == ' ' &&
-           Columns(line, 21, 3).find_first_not_of(' ') != std::string_view::npos;
+           Columns(line, kElement).find_first_not_of(' ') != std::string_view::npos;
 }
 
-// Every column of the line that lies in none of the layout's fields.
-bool GapsAreBlank(std::string_view line, const LayoutColumns& columns) {
-    std::vector<bool> inField(columns.lineWidth + 1, false);
+// Which columns (1-based) of a layout's line lie in one of its fields.
+using FieldColumns = std::array<bool, kAme2020Columns.lineWidth + 1>;
+
+constexpr FieldColumns FieldColumnsOf(const LayoutColumns& columns) {
+    FieldColumns inField{};
     auto mark = [&inField](std::size_t first, std::size_t width) {
-        std::fill_n(inField.begin() + static_cast<std::ptrdiff_t>(first), width, true);
+        for (std::size_t column = first; column < first + width; ++column) {
+            inField[column] = true;
+        }
     };
     for (const ValueField& field : columns.values) {
         mark(field.first, field.width);
     }
     mark(columns.decayCode.first, columns.decayCode.width);
     mark(columns.massInteger.first, columns.massInteger.width);
+    return inField;
+}
+
+constexpr FieldColumns kAme2003FieldColumns = FieldColumnsOf(kAme2003Columns);
+constexpr FieldColumns kAme2020FieldColumns = FieldColumnsOf(kAme2020Columns);
+
+// Every column after the identity that lies in none of the layout's fields
+// is blank. The line is at most the layout's width.
+bool GapsAreBlank(std::string_view line, Layout layout) {
+    const FieldColumns& inField =
+        layout == Layout::Ame2003 ? kAme2003FieldColumns : kAme2020FieldColumns;
     for (std::size_t column = kIdentityWidth + 1; column <= line.size(); ++column) {
         if (!inField[column] && line[column - 1] != ' ') {
             return false;
@@ -129,7 +144,7 @@ ConversionError::ConversionError(std::size_t lineNumber, const std::string& what
 
 bool IsDataLine(std::string_view line, Layout layout) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    if (line.size() > columns.lineWidth || !HasIdentity(line) || !GapsAreBlank(line, columns) ||
+    if (line.size() > columns.lineWidth || !HasIdentity(line) || !GapsAreBlank(line, layout) ||
         !IntegerColumns(line, columns.massInteger)) {
         return false;
     }
@@ -190,8 +205,9 @@ Conversion ConvertMassFile(std::istream& source, std::string_view sourceName) {
             const bool old = IsDataLine(line, Layout::Ame2003);
             const bool recent = IsDataLine(line, Layout::Ame2020);
             if (old == recent) {
-                // Neither (a header line) or, for a line too short to tell,
-                // both: the layout is not known yet.
+                // Neither: a header line. Both cannot be told apart (no
+                // real line is, their mass-integer columns differ): refused
+                // rather than guessed.
                 if (!old) {
                     // A header line; a nuclide's line here is a broken one,
                     // never header text.

@@ -27,16 +27,6 @@ struct ValueField {
     bool followsField;
 };
 
-enum class Value {
-    MassExcess,
-    MassExcessUncertainty,
-    BindingPerNucleon,
-    BindingPerNucleonUncertainty,
-    BetaDecay,
-    BetaDecayUncertainty,
-    MicroU,
-    MicroUUncertainty,
-};
 inline constexpr std::size_t kValueCount = 8;
 
 struct TextField {
@@ -45,6 +35,8 @@ struct TextField {
 };
 
 struct LayoutColumns {
+    // Mass excess, binding energy per nucleon, beta-decay energy and the
+    // micro-u part of the atomic mass, each followed by its uncertainty.
     std::array<ValueField, kValueCount> values;
     TextField decayCode;
     TextField massInteger;
@@ -57,6 +49,7 @@ inline constexpr TextField kNMinusZ{2, 3};
 inline constexpr TextField kN{5, 5};
 inline constexpr TextField kZ{10, 5};
 inline constexpr TextField kA{15, 5};
+inline constexpr TextField kElement{21, 3};
 
 // ...,f13.5,f11.5,f11.3,f9.3,1x,a2,f11.3,f9.3,1x,i3,1x,f12.5,f11.5
 inline constexpr LayoutColumns kAme2003Columns{{{{29, 13, 5, false},
