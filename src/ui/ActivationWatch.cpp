@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace nuk {
 
@@ -12,9 +13,7 @@ ActivationWatch::ActivationWatch(QWidget& window) : QObject(&window), window_(wi
 }
 
 bool ActivationWatch::TakeFocusOnActivation() {
-    const bool take = came_ == Came::Start || came_ == Came::FromOtherWindow;
-    came_ = Came::FromSelf;
-    return take;
+    return std::exchange(takeFocus_, false);
 }
 
 void ActivationWatch::OnFocusWindowChanged(QWindow* window) {
@@ -23,7 +22,7 @@ void ActivationWatch::OnFocusWindowChanged(QWindow* window) {
     if (window == nullptr || window == window_.windowHandle()) {
         return;
     }
-    came_ = window->modality() != Qt::NonModal ? Came::FromModal : Came::FromOtherWindow;
+    takeFocus_ = window->modality() == Qt::NonModal;
 }
 
 }  // namespace nuk

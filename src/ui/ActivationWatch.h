@@ -23,11 +23,12 @@ public:
     bool TakeFocusOnActivation();
 
 private:
-    enum class Came { Start, FromOtherWindow, FromModal, FromSelf };
     void OnFocusWindowChanged(QWindow* window);
 
     QWidget& window_;
-    Came came_ = Came::Start;
+    // Set by a change to another non-modal window of the program; cleared
+    // by a message box and by the activation that takes it.
+    bool takeFocus_ = true;
 };
 
 }  // namespace nuk

@@ -243,10 +243,8 @@ void frmMain::Form_Activate() {
 
 bool frmMain::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate) {
-        if (activation_->TakeFocusOnActivation()) {
-            Form_Activate();
-        }
+    if (event->type() == QEvent::WindowActivate && activation_->TakeFocusOnActivation()) {
+        Form_Activate();
     }
     return handled;
 }
