@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "AmeLayout.h"
+#include "ame/AmeLayout.h"
 
 namespace nuk::ame {
 

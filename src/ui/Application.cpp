@@ -5,11 +5,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "format/Version.h"
+
 namespace nuk {
 
 void SetUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Nuklidoran2"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("nuklidoran2"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);

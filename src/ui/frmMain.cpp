@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "detail/DetailSelection.h"
+#include "format/Version.h"
 #include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
 #include "ui/Look.h"
@@ -81,7 +82,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
 frmMain::~frmMain() = default;
 
 void frmMain::BuildInitialChannel() {
-    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. 2.0"), 4680, 0, 855, 255,
+    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. ") + QString::fromLatin1(kVersion), 4680, 0, 855, 255,
              Qt::AlignRight, DefaultUiFont());
     NewLabel(QStringLiteral("Label1(0)"), QStringLiteral("[ Initial Channel ]"), 120, 120, 1815,
              255, Qt::AlignLeft, UiFont(9.75, true), kHeadingColor);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "AmeLayout.h"
+#include "ame/AmeLayout.h"
 #include "FieldFit.h"
 
 namespace nuk::ame {

@@ -1,0 +1,129 @@
+#pragma once
+// AME tables in memory. A mass file of any layout the project knows
+// (MassTable.dat and the AME 2003, 2012, 2016 and 2020 mass files) is read
+// once into a Table indexed by (Z, A); the two reaction-energy files of the
+// same edition ("rct1", "rct2") add the twelve tabulated reaction energies
+// with their own uncertainties, which carry correlations between masses that
+// a sum of mass uncertainties cannot know. NUBASE (Nubase.h) adds isomers,
+// half-lives, spins and decay modes.
+//
+// Values are kept as the files give them: energies in keV, atomic masses in
+// micro-u. A Table is a plain value: the engine and the command line load
+// one and pass it by reference; nothing here is global.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "format/Result.h"
+
+namespace nuk::ame {
+
+enum class Flag : std::uint8_t {
+    Experimental,   // measured
+    Estimated,      // "#": from systematics
+    NotCalculable,  // "*": the file gives no value
+};
+
+// One tabulated value and its uncertainty, in the unit of its column.
+struct Measured {
+    double value = 0.0;
+    double sigma = 0.0;
+    Flag flag = Flag::NotCalculable;
+
+    bool known() const { return flag != Flag::NotCalculable; }
+    bool estimated() const { return flag == Flag::Estimated; }
+};
+
+struct MassEntry {
+    int Z = 0;
+    int A = 0;
+    std::string element;         // as the file writes it: "n", "H", "C", "Og"
+    Measured massExcess;         // keV
+    Measured bindingPerNucleon;  // keV
+    std::string betaDecayCode;   // "B-" (or blank where the file has none)
+    Measured betaDecay;          // keV: M(Z,A) - M(Z+1,A)
+    Measured atomicMass;         // micro-u, whole: 12 000000.0 for 12C
+    std::size_t lineNumber = 0;  // 1-based, in the mass file
+
+    int N() const { return A - Z; }
+};
+
+// The twelve energies of the reaction-energy files, in their order there
+// (rct1: the first six, rct2: the last six).
+enum class ReactionEnergy : std::uint8_t {
+    S2n,          // S(2n)
+    S2p,          // S(2p)
+    Qalpha,       // Q(a)
+    Q2betaMinus,  // Q(2B-)
+    QepsilonP,    // Q(ep)
+    QbetaMinusN,  // Q(B- n)
+    Sn,           // S(n)
+    Sp,           // S(p)
+    Q4betaMinus,  // Q(4B-)
+    QdAlpha,      // Q(d,a)
+    QpAlpha,      // Q(p,a)
+    QnAlpha,      // Q(n,a)
+};
+inline constexpr std::size_t kReactionEnergyCount = 12;
+
+// Where a table came from: shown with every result.
+struct SourceFile {
+    std::filesystem::path path;
+    std::string shortHash;  // first hex digits of a hash of the file's bytes
+};
+
+struct Provenance {
+    std::string edition;  // "AME2020", or the name the header gives; empty if unnamed
+    std::vector<SourceFile> files;
+};
+
+// Why a file could not be read: the path, the 1-based line (0 when the fault
+// is not tied to one line) and a sentence for the user.
+struct LoadError {
+    std::filesystem::path path;
+    std::size_t lineNumber = 0;
+    std::string message;
+};
+
+class Table {
+public:
+    // The nuclide (Z, A), or nullptr when the table does not hold it.
+    const MassEntry* Find(int Z, int A) const;
+
+    // A tabulated reaction energy of (Z, A) in keV; nullopt when no
+    // reaction-energy file was read or it holds no value ("*") for it.
+    std::optional<Measured> Energy(int Z, int A, ReactionEnergy which) const;
+    bool hasReactionEnergies() const { return hasReactionEnergies_; }
+
+    // Every nuclide, sorted by A, then Z.
+    std::span<const MassEntry> entries() const { return entries_; }
+    const Provenance& provenance() const { return provenance_; }
+
+    // Building (readers and tests).
+    void Add(MassEntry entry);
+    void SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
+    Provenance& provenance() { return provenance_; }
+
+private:
+    std::vector<MassEntry> entries_;
+    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;  // parallel to entries_
+    bool hasReactionEnergies_ = false;
+    Provenance provenance_;
+    // plus whatever index makes Find constant-time
+};
+
+// Reads a mass file of any known layout (told from its data lines).
+Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path);
+
+// Reads a mass file and the two reaction-energy files of its edition.
+Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
+                                     const std::filesystem::path& rct1File,
+                                     const std::filesystem::path& rct2File);
+
+}  // namespace nuk::ame
