@@ -3,16 +3,11 @@
 #include <array>
 #include <string>
 
+#include "ame/Elements.h"
+
 namespace nuk {
 
 namespace {
-
-// The element symbols Z = 1..118, each in a cell of two characters,
-// right-aligned: element Z occupies characters 2Z-1 and 2Z (1-based).
-constexpr std::string_view kElementSymbols =
-    " HHeLiBe B C N O FNeNaMgAlSi P SClAr KCaScTi VCrMnFeCoNiCuZnGaGeAsSeBrKrRbSr YZrNbMoTcRu"
-    "RhPdAgCdInSnSbTe IXeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTa WReOsIrPtAuHgTlPbBiPoAtRnFrRa"
-    "AcThPa UNpPuAmCmBkCfEsFmMdNoLrRfDbSgBhHsMtDsRgCnNhFlMcLvTsOg";
 
 struct Particle {
     std::string_view name;
@@ -74,7 +69,7 @@ Ele2ZAResult Ele2ZA(std::string_view name, UserMessages& messages) {
             }
         }
         const std::string key = LowerAscii(LastTwoCharacters(s));
-        static const std::string symbols = LowerAscii(kElementSymbols);
+        static const std::string symbols = LowerAscii(ame::kElementSymbolCells);
         // A hit at an even (1-based) position straddles two cells.
         for (std::size_t at = symbols.find(key); at != std::string::npos;
              at = symbols.find(key, at + 1)) {
