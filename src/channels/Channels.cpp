@@ -55,6 +55,7 @@ std::string OutOfRange(const char* what) {
 struct Channels::RowInput {
     std::int16_t Z = 0;
     std::int16_t A = 0;
+    std::int16_t N = 1;  // number of particles; 1 in the initial channel
 };
 
 Channels::Channels(MainWindowFields& fields, const MassTable& table, UserMessages& messages)
@@ -87,17 +88,35 @@ bool Channels::IsCommitted(RowButton setButton, int index) const {
     return fields_.Caption(setButton, index) == kResetCaption;
 }
 
-std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField aField, int index) {
-    const double zRead = ReadNumber(fields_.Text(zField, index));
-    const double aRead = ReadNumber(fields_.Text(aField, index));
+std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField aField,
+                                                    std::optional<TextField> numField, int index) {
+    // Every box is read and rounded first: one out of range ends the command
+    // before the notation step may rewrite a box.
+    RowInput input;
+    const auto z = Checked(RoundToInt16(ReadNumber(fields_.Text(zField, index))), "Z");
+    if (!z) {
+        return std::nullopt;
+    }
+    const auto a = Checked(RoundToInt16(ReadNumber(fields_.Text(aField, index))), "A");
+    if (!a) {
+        return std::nullopt;
+    }
+    if (numField) {
+        const auto n = Checked(RoundToInt16(ReadNumber(fields_.Text(*numField, index))),
+                               "Number of particles");
+        if (!n) {
+            return std::nullopt;
+        }
+        input.N = *n;
+    }
+    input.Z = *z;
+    input.A = *a;
+
     const std::string zText = fields_.Text(zField, index);
     if (zText.empty()) {
         InputError(kZIsNull);
         return std::nullopt;
     }
-
-    RowInput input;
-    bool aFromNotation = false;
     if (!IsNumeric(zText)) {
         const Ele2ZAResult notation = Ele2ZA(zText, messages_);
         if (!notation.blFound) {
@@ -107,24 +126,9 @@ std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField 
         fields_.SetText(zField, index, SignedText(input.Z));
         if (notation.ma > 0) {
             input.A = notation.ma;
-            aFromNotation = true;
             fields_.SetText(aField, index, SignedText(input.A));
         }
-    } else {
-        const auto z = Checked(RoundToInt16(zRead), "Z");
-        if (!z) {
-            return std::nullopt;
-        }
-        input.Z = *z;
     }
-    if (!aFromNotation) {
-        const auto a = Checked(RoundToInt16(aRead), "A");
-        if (!a) {
-            return std::nullopt;
-        }
-        input.A = *a;
-    }
-
     if (input.Z < 0 || input.A < 1) {
         InputError(kNegative);
         return std::nullopt;
@@ -188,7 +192,7 @@ void Channels::MarkRow(RowButton setButton, RowButton detailButton, int index, b
 }
 
 void Channels::cmdSetinit_Click(int index) {
-    const auto input = ReadRow(TextField::Zinit, TextField::Ainit, index);
+    const auto input = ReadRow(TextField::Zinit, TextField::Ainit, std::nullopt, index);
     if (!input) {
         return;
     }
@@ -265,24 +269,19 @@ void Channels::ResetInitial(int index) {
 }
 
 void Channels::cmdSetfinal_Click(int index) {
-    const double nRead = ReadNumber(fields_.Text(TextField::Num, index));
-    const auto input = ReadRow(TextField::Zfinal, TextField::Afinal, index);
+    const auto input = ReadRow(TextField::Zfinal, TextField::Afinal, TextField::Num, index);
     if (!input) {
         return;
     }
     if (IsCommitted(RowButton::Setfinal, index)) {
         ResetFinal(index);
     } else {
-        CommitFinal(index, *input, nRead);
+        CommitFinal(index, *input);
     }
 }
 
-void Channels::CommitFinal(int index, const RowInput& input, double nRead) {
-    const auto n = Checked(RoundToInt16(nRead), "Number of particles");
-    if (!n) {
-        return;
-    }
-    if (*n < 1) {
+void Channels::CommitFinal(int index, const RowInput& input) {
+    if (input.N < 1) {
         InputError(kNoParticles);
         return;
     }
@@ -290,10 +289,10 @@ void Channels::CommitFinal(int index, const RowInput& input, double nRead) {
     const auto residualA = residualZ
                                ? Checked(CheckedSub(sums_.SumAinit, sums_.SumAfinal), "Residual A")
                                : std::nullopt;
-    const auto nz =
-        residualA ? Checked(CheckedMul(*n, input.Z), "Number of particles times Z") : std::nullopt;
+    const auto nz = residualA ? Checked(CheckedMul(input.N, input.Z), "Number of particles times Z")
+                              : std::nullopt;
     const auto na =
-        nz ? Checked(CheckedMul(*n, input.A), "Number of particles times A") : std::nullopt;
+        nz ? Checked(CheckedMul(input.N, input.A), "Number of particles times A") : std::nullopt;
     if (!na) {
         return;
     }
@@ -314,14 +313,14 @@ void Channels::CommitFinal(int index, const RowInput& input, double nRead) {
     }
     next.SumZfinal = *z;
     next.SumAfinal = *a;
-    next.SumMassfinal += static_cast<double>(*n) * nucleus.values[kMassSlot];
+    next.SumMassfinal += static_cast<double>(input.N) * nucleus.values[kMassSlot];
     if (!ResidualInRange(next)) {
         return;
     }
 
     nucleus.Z = input.Z;
     nucleus.A = input.A;
-    finalRows_[index] = CommittedRow{nucleus, *n};
+    finalRows_[index] = CommittedRow{nucleus, input.N};
     fields_.SetCaption(NameLabel::Namefinal, index, nucleus.name);
     ShowRowMass(TextField::Avalfinal, index, nucleus);
     MarkRow(RowButton::Setfinal, RowButton::Detfinal, index, true);

@@ -75,11 +75,14 @@ private:
     struct RowInput;
 
     // The checks that every set command runs, commit or reset, with their
-    // messages; the notation step may rewrite the Z and A boxes.
-    std::optional<RowInput> ReadRow(TextField zField, TextField aField, int index);
+    // messages: Z, A and the number of particles (numField, final rows) read
+    // and rounded to 16 bits, then the empty Z, the notation (which may
+    // rewrite the Z and A boxes) and the signs.
+    std::optional<RowInput> ReadRow(TextField zField, TextField aField,
+                                    std::optional<TextField> numField, int index);
     void CommitInitial(int index, const RowInput& input);
     void ResetInitial(int index);
-    void CommitFinal(int index, const RowInput& input, double multiplicityRead);
+    void CommitFinal(int index, const RowInput& input);
     void ResetFinal(int index);
 
     // The final sums counted again from the committed product rows 0..3,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ namespace nuk::test {
 namespace {
 
 const std::vector<std::string> kZTexts = {
-    "0", "1", "2", "6",  "8",  "26",  "92", "118", "C",   "c",  "He",  "alpha", "a",      "n",  "p",
-    "d", "t", "U", "Og", "Fe", "xyz", "",   "  ",  "12C", "-1", "2.5", "99999", "-40000", "1e9"};
+    "0",   "1",     "2",  "6",   "8",  "26",  "92",    "118",    "C",   "c",
+    "He",  "alpha", "a",  "n",   "p",  "d",   "t",     "U",      "Og",  "Fe",
+    "xyz", "",      "  ", "12C", "-1", "2.5", "99999", "-40000", "1e9", "99999Fe"};
 const std::vector<std::string> kATexts = {"1",  "2",  "3",   "4",     "12",  "13",  "14",
                                           "16", "56", "235", "238",   "295", "300", "0",
                                           "",   "-5", "0.5", "40000", "abc"};
@@ -95,12 +97,26 @@ private:
         }
     }
 
+    // What the first box out of 16 bits is called in its message, in the
+    // order a set command reads them: Z, A, then the number of particles.
+    static std::optional<std::string> FirstOutOfRange(const std::string& zText,
+                                                      const std::string& aText,
+                                                      const std::optional<std::string>& numText) {
+        if (!RoundToInt16(ReadNumber(zText)))
+            return "Z";
+        if (!RoundToInt16(ReadNumber(aText)))
+            return "A";
+        if (numText && !RoundToInt16(ReadNumber(*numText)))
+            return "Number of particles";
+        return std::nullopt;
+    }
+
     // What the row's boxes name, found independently of the calculator.
     bool Expected(const std::string& zText, const std::string& aText, ModelRow& row) {
         RecordingMessages quiet;
-        row.A = static_cast<int>(RoundToInt16(ReadNumber(aText)).value_or(0));
+        row.A = RoundToInt16(ReadNumber(aText)).value();
         if (IsNumeric(zText)) {
-            row.Z = RoundToInt16(ReadNumber(zText)).value_or(-1);
+            row.Z = RoundToInt16(ReadNumber(zText)).value();
         } else {
             const Ele2ZAResult notation = Ele2ZA(zText, quiet);
             row.Z = notation.nz;
@@ -125,7 +141,9 @@ private:
         const std::string aBox = (initial ? "txtAinit" : "txtAfinal") + suffix;
         const std::string zText = h_.window.Get(zBox);
         const std::string aText = h_.window.Get(aBox);
-        const std::string numText = initial ? "1" : h_.window.Get("txtNum" + suffix);
+        const std::optional<std::string> numText =
+            initial ? std::nullopt : std::optional(h_.window.Get("txtNum" + suffix));
+        const auto outOfRange = FirstOutOfRange(zText, aText, numText);
         const FakeMainWindow before = h_.window;
         const ChannelSums sumsBefore = h_.channels.sums();
         const std::size_t shownBefore = h_.messages.shown.size();
@@ -135,6 +153,18 @@ private:
         h_.Do("click " + button);
 
         ModelRow& row = initial ? initial_[index] : final_[index];
+        if (outOfRange) {
+            // Said first, and not even the notation step has run.
+            ++refused;
+            ASSERT_EQ(h_.messages.shown.size(), shownBefore + 1) << button;
+            ASSERT_EQ(h_.messages.shown.back().text,
+                      *outOfRange + " is out of the range -32768..32767 !!")
+                << button;
+            ASSERT_TRUE(h_.window == before)
+                << "an out-of-range box changed the window: " << button;
+            ASSERT_EQ(h_.channels.sums(), sumsBefore) << button;
+            return;
+        }
         if (h_.messages.shown.size() != shownBefore) {
             ++refused;
             // Only the notation step may have rewritten the row's Z and A.
@@ -158,7 +188,7 @@ private:
         ASSERT_TRUE(Expected(zText, aText, expected))
             << button << " committed " << zText << "/" << aText;
         expected.committed = true;
-        expected.N = initial ? 1 : RoundToInt16(ReadNumber(numText)).value_or(0);
+        expected.N = initial ? 1 : RoundToInt16(ReadNumber(*numText)).value();
         ASSERT_GE(expected.N, 1);
         if (!initial) {
             ASSERT_LE(expected.N * expected.Z, residualZ) << button;
