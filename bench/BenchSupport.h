@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "nuclide/UserMessages.h"
+#include "channels/UserMessages.h"
 
 namespace nuk::bench {
 
-// Counts messages instead of showing them; a benchmark that sees one is broken.
+// Counts the main window's messages instead of showing them; a benchmark
+// that sees one is broken.
 class SilentMessages : public UserMessages {
 public:
     void ShowMessage(const std::string&, const std::string&, MessageIcon) override { ++shown; }

@@ -32,15 +32,16 @@ void BareLineRead(benchmark::State& state) {
 BENCHMARK(BareLineRead);
 
 void FindNucleus(benchmark::State& state) {
-    SilentMessages messages;
-    const MassTable table(ProgramFolder(), messages);
+    const MassTable table(ProgramFolder());
     const auto A = static_cast<std::int16_t>(state.range(0));
     const auto Z = static_cast<std::int16_t>(state.range(1));
-    NuclideRecord record;
+    bool found = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(table.FindNucleus(A, Z, record));
+        const LookupResult result = table.LookUp(A, Z);
+        found = found && result.ok();
+        benchmark::DoNotOptimize(result);
     }
-    if (messages.shown != 0) {
+    if (!found) {
         state.SkipWithError("lookup failed");
     }
 }

@@ -45,7 +45,7 @@ private:
 
 void WholeReaction(benchmark::State& state) {
     SilentMessages messages;
-    const MassTable table(ProgramFolder(), messages);
+    const MassTable table(ProgramFolder());
     ArrayFields fields;
     Channels channels(fields, table, messages);
     channels.Load();

@@ -1,5 +1,5 @@
 // Arbitrary table contents, looked up with arbitrary A and Z: the lookup
-// must neither crash nor hang, and must leave the record alone when it fails.
+// must neither crash nor hang, and a record found is the one asked for.
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,12 +13,6 @@
 #include "nuclide/MassTable.h"
 
 namespace {
-
-class QuietMessages : public nuk::UserMessages {
-public:
-    void ShowMessage(const std::string&, const std::string&, nuk::MessageIcon) override {}
-    void EndProgram() override {}
-};
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
@@ -50,12 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
     }
 
-    QuietMessages messages;
-    const nuk::MassTable table(Folder(), messages);
-    nuk::NuclideRecord record;
-    record.name = "untouched";
-    const nuk::NuclideRecord before = record;
-    if (!table.FindNucleus(A, Z, record) && !(record == before)) {
+    const nuk::MassTable table(Folder());
+    const nuk::LookupResult found = table.LookUp(A, Z);
+    if (found && (found->Z != Z || found->A != A)) {
         __builtin_trap();
     }
 

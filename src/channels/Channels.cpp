@@ -6,9 +6,9 @@
 #include <string>
 
 #include "channels/CheckedInt16.h"
+#include "channels/Lookups.h"
 #include "format/NumberFormat.h"
 #include "format/TextConversions.h"
-#include "nuclide/Notation.h"
 
 namespace nuk {
 
@@ -205,7 +205,7 @@ void Channels::cmdSetinit_Click(int index) {
 
 void Channels::CommitInitial(int index, const RowInput& input) {
     NuclideRecord nucleus;
-    if (!table_.FindNucleus(input.A, input.Z, nucleus)) {
+    if (!FindNucleus(table_, input.A, input.Z, nucleus, messages_)) {
         return;
     }
     ChannelSums next = sums_;
@@ -302,7 +302,7 @@ void Channels::CommitFinal(int index, const RowInput& input) {
     }
 
     NuclideRecord nucleus;
-    if (!table_.FindNucleus(input.A, input.Z, nucleus)) {
+    if (!FindNucleus(table_, input.A, input.Z, nucleus, messages_)) {
         return;
     }
     ChannelSums next = sums_;

@@ -20,9 +20,9 @@
 #include <string>
 
 #include "channels/MainWindowFields.h"
+#include "channels/UserMessages.h"
 #include "nuclide/MassTable.h"
 #include "nuclide/NuclideRecord.h"
-#include "nuclide/UserMessages.h"
 
 namespace nuk {
 

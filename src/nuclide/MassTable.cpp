@@ -31,10 +31,6 @@ constexpr Column kMicroUColumn{101, 12};
 constexpr double kPerKilo = 0.001;
 constexpr double kPerMicro = 1e-6;
 
-const char* const kNotFoundTitle = "** Not Found **";
-const char* const kErrorTitle = "** Error **";
-const char* const kReadLineTitle = "Error in ReadLine";
-
 // A line shorter than a field gives it as partial or empty text.
 std::string_view Field(std::string_view line, Column column) {
     if (line.size() < column.first) {
@@ -176,60 +172,47 @@ MarkedValue ReadMarked(std::string_view field) {
     return {ReadNumber(text), ValueFlag::Experimental};
 }
 
-std::string ErrorText(int errorNumber) {
-    return "Error No.=" + std::to_string(errorNumber) + "\r\n" + std::strerror(errorNumber);
-}
-
 // The table scan: ReadLine's caller, with the one open file of a lookup.
 class TableScan {
 public:
-    explicit TableScan(UserMessages& messages) : messages_(messages) {}
+    enum class Status { Data, End, Error };
 
     bool Open(const std::filesystem::path& path) { return file_.Open(path); }
     int errorNumber() const { return file_.errorNumber(); }
+    // 1-based number of the last line read, skipped lines included.
+    std::size_t lineNumber() const { return lineNumber_; }
 
-    // True when the data have ended; otherwise the next data line is in
-    // `line`. Every line read, skipped ones included, passes through `line`.
-    bool ReadLine(std::string_view& line) {
+    // The next data line in `line`, or the end of the data (end of file or
+    // an end-marker line), or a read error. Every line read, skipped ones
+    // included, passes through `line`.
+    Status ReadLine(std::string_view& line) {
         for (;;) {
             switch (file_.Next(line)) {
                 case LineReader::Status::End:
-                    return true;
+                    return Status::End;
                 case LineReader::Status::Error:
-                    // The caller looks at the previous line again and reads
-                    // on; a failure that persists ends the data.
-                    if (readFailed_) {
-                        return true;
-                    }
-                    readFailed_ = true;
-                    messages_.ShowMessage(ErrorText(file_.errorNumber()), kReadLineTitle,
-                                          MessageIcon::Exclamation);
-                    return false;
+                    return Status::Error;
                 case LineReader::Status::Line:
-                    readFailed_ = false;
+                    ++lineNumber_;
                     if (StartsWithEndMarker(line)) {
-                        return true;
+                        return Status::End;
                     }
                     if (line.empty() || line.front() == '*') {
                         continue;
                     }
-                    return false;
+                    return Status::Data;
             }
         }
     }
 
-    void Close() { file_.Close(); }
-
 private:
-    UserMessages& messages_;
     LineReader file_;
-    bool readFailed_ = false;
+    std::size_t lineNumber_ = 0;
 };
 
 }  // namespace
 
-MassTable::MassTable(std::filesystem::path folder, UserMessages& messages)
-    : path_(std::move(folder) / kMassTableFileName), messages_(messages) {}
+MassTable::MassTable(const std::filesystem::path& folder) : path_(folder / kMassTableFileName) {}
 
 bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& record) {
     const auto massInteger = IntegerField(line, kMassIntegerColumn);
@@ -284,34 +267,29 @@ bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& reco
     return true;
 }
 
-bool MassTable::FindNucleus(std::int16_t A, std::int16_t Z, NuclideRecord& record) const {
-    auto notFound = [&] {
-        messages_.ShowMessage(
-            "Such Nucleus is NOT Found !!\r\n   Z=" + SignedText(Z) + "  A=" + SignedText(A),
-            kNotFoundTitle, MessageIcon::Exclamation);
-        return false;
-    };
-    auto fatal = [&](const std::string& text, MessageIcon icon) {
-        messages_.ShowMessage(text, kErrorTitle, icon);
-        messages_.EndProgram();
-        return false;
-    };
-
+LookupResult MassTable::LookUp(std::int16_t A, std::int16_t Z) const {
+    using Kind = LookupFailure::Kind;
     if (A < 1 || A > kMaxTableA || Z < 0 || Z > kMaxTableZ) {
-        return notFound();
+        return LookupFailure{Kind::NotFound};
     }
-    TableScan scan(messages_);
+    TableScan scan;
     if (!scan.Open(path_)) {
-        if (scan.errorNumber() == ENOENT) {
-            return fatal("File MassTable.dat: Not Found", MessageIcon::Exclamation);
-        }
-        return fatal(ErrorText(scan.errorNumber()), MessageIcon::None);
+        const int error = scan.errorNumber();
+        return LookupFailure{error == ENOENT ? Kind::Missing : Kind::Unusable, error};
     }
     std::string_view line;
     // Lines come in runs of one A, so its text is read once a run.
     std::uint64_t aText = 0;
     std::optional<std::int16_t> lineA;
-    while (!scan.ReadLine(line)) {
+    for (;;) {
+        switch (scan.ReadLine(line)) {
+            case TableScan::Status::End:
+                return LookupFailure{Kind::NotFound};
+            case TableScan::Status::Error:
+                return LookupFailure{Kind::ReadFailed, scan.errorNumber()};
+            case TableScan::Status::Data:
+                break;
+        }
         if (const std::uint64_t text = Packed(Field(line, kAColumn)); text != aText || !lineA) {
             aText = text;
             lineA = IntegerField(line, kAColumn);
@@ -323,23 +301,22 @@ bool MassTable::FindNucleus(std::int16_t A, std::int16_t Z, NuclideRecord& recor
                                ? IntegerField(line, kZColumn)
                                : std::optional<std::int16_t>(0);
         if (!lineZ || !lineA) {
-            scan.Close();
-            return fatal(ErrorText(ERANGE), MessageIcon::None);
+            return LookupFailure{Kind::OutOfRange, ERANGE, scan.lineNumber()};
         }
         if (*lineA > A) {
-            break;
+            return LookupFailure{Kind::NotFound};
         }
         if (*lineA != A || *lineZ != Z) {
             continue;
         }
-        scan.Close();
+        NuclideRecord record;
+        record.Z = Z;
+        record.A = A;
         if (!ParseNuclideLine(line, A, record)) {
-            return fatal(ErrorText(ERANGE), MessageIcon::None);
+            return LookupFailure{Kind::OutOfRange, ERANGE, scan.lineNumber()};
         }
-        return true;
+        return record;
     }
-    scan.Close();
-    return notFound();
 }
 
 }  // namespace nuk

@@ -4,15 +4,16 @@
 // MassTable.dat is a fixed-column text table, one nuclide a line, sorted by
 // A. It is never loaded: every lookup opens the file, scans it from the top
 // to the nucleus (or to the first line of greater A) and closes it again, so
-// a table changed on disk counts from the next lookup on. Failures reach the
-// user through UserMessages; a table that cannot be used ends the program.
+// a table changed on disk counts from the next lookup on. A lookup returns
+// the record or why there is none; the caller decides what the user is told.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
 
+#include "format/Result.h"
 #include "nuclide/NuclideRecord.h"
-#include "nuclide/UserMessages.h"
 
 namespace nuk {
 
@@ -20,21 +21,38 @@ inline constexpr std::string_view kMassTableFileName = "MassTable.dat";
 inline constexpr std::int16_t kMaxTableA = 300;
 inline constexpr std::int16_t kMaxTableZ = 118;
 
+// Why a lookup gave no record.
+struct LookupFailure {
+    enum class Kind {
+        NotFound,    // not in the table, or A or Z outside the table's range
+        Missing,     // no file of that name
+        Unusable,    // it cannot be opened, is no regular file, or its first read fails
+        ReadFailed,  // a read failed after the table had been read from
+        OutOfRange,  // an integer column beyond 16 bits, at lineNumber
+        Damaged,     // the nucleus's line, lineNumber, is not in the table's layout
+        NoData,      // the table holds no data line at all
+    };
+    Kind kind = Kind::NotFound;
+    int errorNumber = 0;         // errno of Unusable and ReadFailed, ERANGE of OutOfRange
+    std::size_t lineNumber = 0;  // 1-based, of OutOfRange and Damaged
+
+    bool operator==(const LookupFailure&) const = default;
+};
+
+using LookupResult = Result<NuclideRecord, LookupFailure>;
+
 class MassTable {
 public:
     // folder: the folder of the program's executable, where the table lives.
-    MassTable(std::filesystem::path folder, UserMessages& messages);
+    explicit MassTable(const std::filesystem::path& folder);
 
-    // Fills name, values and flags of record and returns true; or tells the
-    // user that the nucleus is not there (or that the table cannot be used)
-    // and returns false with record untouched.
-    bool FindNucleus(std::int16_t A, std::int16_t Z, NuclideRecord& record) const;
+    // The record of the nucleus, with Z and A as asked, or why there is none.
+    LookupResult LookUp(std::int16_t A, std::int16_t Z) const;
 
     const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
-    UserMessages& messages_;
 };
 
 // Fills name, values and flags of record from one data line of the table,

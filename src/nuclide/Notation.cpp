@@ -50,41 +50,29 @@ std::string LastTwoCharacters(std::string_view s) {
 
 }  // namespace
 
-Ele2ZAResult Ele2ZA(std::string_view name, UserMessages& messages) {
-    Ele2ZAResult result;
-    result.blFound = true;
-
+Result<NotationZA, UnknownNotation> ReadNotation(std::string_view name) {
     std::string_view s = name;
     const auto first = s.find_first_not_of(' ');
     s = (first == std::string_view::npos) ? std::string_view{}
                                           : s.substr(first, s.find_last_not_of(' ') - first + 1);
-
-    std::string shown = " ";
-    if (!s.empty()) {
-        for (const Particle& particle : kParticles) {
-            if (s == particle.name) {
-                result.nz = particle.Z;
-                result.ma = particle.A;
-                return result;
-            }
-        }
-        const std::string key = LowerAscii(LastTwoCharacters(s));
-        static const std::string symbols = LowerAscii(ame::kElementSymbolCells);
-        // A hit at an even (1-based) position straddles two cells.
-        for (std::size_t at = symbols.find(key); at != std::string::npos;
-             at = symbols.find(key, at + 1)) {
-            if (at % 2 == 0) {
-                result.nz = static_cast<std::int16_t>(at / 2 + 1);
-                return result;
-            }
-        }
-        shown = key;
+    if (s.empty()) {
+        return UnknownNotation{" "};
     }
-
-    messages.ShowMessage("Nucleus (" + shown + ") is NOT Found !!", "** Not Found **",
-                         MessageIcon::Exclamation);
-    result.blFound = false;
-    return result;
+    for (const Particle& particle : kParticles) {
+        if (s == particle.name) {
+            return NotationZA{particle.Z, particle.A};
+        }
+    }
+    std::string key = LowerAscii(LastTwoCharacters(s));
+    static const std::string symbols = LowerAscii(ame::kElementSymbolCells);
+    // A hit at an even (1-based) position straddles two cells.
+    for (std::size_t at = symbols.find(key); at != std::string::npos;
+         at = symbols.find(key, at + 1)) {
+        if (at % 2 == 0) {
+            return NotationZA{static_cast<std::int16_t>(at / 2 + 1), kNotSet};
+        }
+    }
+    return UnknownNotation{std::move(key)};
 }
 
 }  // namespace nuk

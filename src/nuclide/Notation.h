@@ -3,23 +3,29 @@
 // element symbol typed in place of Z.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "nuclide/UserMessages.h"
+#include "format/Result.h"
 
 namespace nuk {
 
 inline constexpr std::int16_t kNotSet = -999;
 
-struct Ele2ZAResult {
-    std::int16_t nz = kNotSet;  // Z
-    std::int16_t ma = kNotSet;  // A; stays kNotSet for an element symbol
-    bool blFound = false;
+struct NotationZA {
+    std::int16_t Z = kNotSet;
+    std::int16_t A = kNotSet;  // stays kNotSet for an element symbol
+};
+
+// A text that is neither a particle name nor ends in an element symbol.
+struct UnknownNotation {
+    // What the user is shown of it: the lower-cased last two characters of
+    // the trimmed text with a blank before it, or one blank for no text.
+    std::string key;
 };
 
 // Case-sensitive particle names, then the last two characters of the text
-// matched against the element symbols without regard to case. A text that is
-// neither is reported to the user ("** Not Found **").
-Ele2ZAResult Ele2ZA(std::string_view name, UserMessages& messages);
+// matched against the element symbols without regard to case.
+Result<NotationZA, UnknownNotation> ReadNotation(std::string_view name);
 
 }  // namespace nuk

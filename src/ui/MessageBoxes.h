@@ -1,7 +1,7 @@
 #pragma once
 // The core's messages as modal Qt message boxes with one OK button.
 
-#include "nuclide/UserMessages.h"
+#include "channels/UserMessages.h"
 #include "ui/ProgramEnd.h"
 
 namespace nuk {

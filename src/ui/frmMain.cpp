@@ -60,7 +60,7 @@ std::size_t Idx(NameLabel label) {
 }  // namespace
 
 frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& messages, ProgramEnd end)
-    : QWidget(nullptr), table_(tableFolder, messages), end_(std::move(end)) {
+    : QWidget(nullptr), table_(tableFolder), end_(std::move(end)) {
     setObjectName(QStringLiteral("frmMain"));
     setAccessibleName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Nuklidoran2"));

@@ -11,8 +11,8 @@
 
 #include "channels/Channels.h"
 #include "channels/MainWindowFields.h"
+#include "channels/UserMessages.h"
 #include "nuclide/MassTable.h"
-#include "nuclide/UserMessages.h"
 #include "ui/ProgramEnd.h"
 
 class QFrame;

@@ -44,7 +44,7 @@ public:
 
     FakeMainWindow window;
     RecordingMessages messages;
-    MassTable table{ExecutableFolder(), messages};
+    MassTable table{ExecutableFolder()};
     Channels channels{window, table, messages};
 };
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ChannelsHarness.h"
+#include "channels/Lookups.h"
 #include "format/TextConversions.h"
-#include "nuclide/Notation.h"
 
 namespace nuk::test {
 namespace {
@@ -124,9 +124,9 @@ private:
                 row.A = notation.ma;
         }
         NuclideRecord record;
-        MassTable table(ExecutableFolder(), quiet);
-        if (!table.FindNucleus(static_cast<std::int16_t>(row.A), static_cast<std::int16_t>(row.Z),
-                               record)) {
+        const MassTable table(ExecutableFolder());
+        if (!FindNucleus(table, static_cast<std::int16_t>(row.A), static_cast<std::int16_t>(row.Z),
+                         record, quiet)) {
             return false;
         }
         row.mass = record.values[4];

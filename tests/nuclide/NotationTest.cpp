@@ -3,7 +3,6 @@
 #include <string>
 
 #include "nuclide/Notation.h"
-#include "support/TestSupport.h"
 
 namespace nuk {
 namespace {
@@ -18,12 +17,10 @@ struct NotationCase {
 class NotationFound : public ::testing::TestWithParam<NotationCase> {};
 
 TEST_P(NotationFound, GivesZAndA) {
-    test::RecordingMessages messages;
-    const Ele2ZAResult result = Ele2ZA(GetParam().text, messages);
-    EXPECT_TRUE(result.blFound);
-    EXPECT_EQ(result.nz, GetParam().Z);
-    EXPECT_EQ(result.ma, GetParam().A);
-    EXPECT_TRUE(messages.shown.empty());
+    const auto result = ReadNotation(GetParam().text);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->Z, GetParam().Z);
+    EXPECT_EQ(result->A, GetParam().A);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,22 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
 struct NotFoundCase {
     const char* name;
     const char* text;
-    const char* shown;  // what the message shows between the parentheses
+    const char* key;  // what the user is shown of the text
 };
 
 class NotationNotFound : public ::testing::TestWithParam<NotFoundCase> {};
 
-TEST_P(NotationNotFound, SaysSoWithTheKey) {
-    test::RecordingMessages messages;
-    const Ele2ZAResult result = Ele2ZA(GetParam().text, messages);
-    EXPECT_FALSE(result.blFound);
-    EXPECT_EQ(result.nz, kNotSet);
-    EXPECT_EQ(result.ma, kNotSet);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0],
-              (test::ShownMessage{"Nucleus (" + std::string(GetParam().shown) + ") is NOT Found !!",
-                                  "** Not Found **", MessageIcon::Exclamation}));
-    EXPECT_EQ(messages.endRequests, 0);
+TEST_P(NotationNotFound, GivesTheKey) {
+    const auto result = ReadNotation(GetParam().text);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().key, GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(

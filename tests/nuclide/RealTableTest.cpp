@@ -10,11 +10,14 @@ namespace {
 class RealTableTest : public ::testing::Test {
 protected:
     bool Find(int A, int Z) {
-        return table_.FindNucleus(static_cast<std::int16_t>(A), static_cast<std::int16_t>(Z),
-                                  record_);
+        LookupResult found =
+            table_.LookUp(static_cast<std::int16_t>(A), static_cast<std::int16_t>(Z));
+        if (found) {
+            record_ = std::move(found).value();
+        }
+        return found.ok();
     }
-    test::RecordingMessages messages_;
-    MassTable table_{test::ExecutableFolder(), messages_};
+    MassTable table_{test::ExecutableFolder()};
     NuclideRecord record_;
 };
 
@@ -27,7 +30,6 @@ TEST_F(RealTableTest, FindsTheFirstAndTheLastNuclides) {
     EXPECT_EQ(record_.name, "Og");
     EXPECT_EQ(record_.flags[4], ValueFlag::Estimated);
     EXPECT_EQ(record_.flags[3], ValueFlag::NotCalculable);
-    EXPECT_TRUE(messages_.shown.empty());
 }
 
 TEST_F(RealTableTest, CarbonTwelveIsTheMassUnit) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "nuclide/UserMessages.h"
+#include "channels/UserMessages.h"
 
 namespace nuk::test {
 

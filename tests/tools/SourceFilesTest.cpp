@@ -90,18 +90,17 @@ std::string ExpectedName(const std::string& line, int A) {
 // The table the build put beside this program holds every nuclide of the
 // newest evaluation, found by the program's own lookup.
 TEST(SourceFilesTest, ShippedTableFindsEveryAme2020Nuclide) {
-    nuk::test::RecordingMessages messages;
-    const MassTable table(nuk::test::ExecutableFolder(), messages);
+    const MassTable table(nuk::test::ExecutableFolder());
     for (const std::string& line : SourceDataLines("mass.mas20")) {
         const auto Z = static_cast<std::int16_t>(std::stoi(line.substr(9, 5)));
         const auto A = static_cast<std::int16_t>(std::stoi(line.substr(14, 5)));
-        NuclideRecord record;
-        ASSERT_TRUE(table.FindNucleus(A, Z, record)) << line;
+        const LookupResult found = table.LookUp(A, Z);
+        ASSERT_TRUE(found.ok()) << line;
+        const NuclideRecord& record = *found;
         EXPECT_EQ(record.name, ExpectedName(line, A));
         test::ExpectSameRecord(record, line, test::k2020Spans);
         ASSERT_FALSE(HasFailure()) << line;
     }
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "channels/Lookups.h"
+#include "support/TableLines.h"
+#include "support/TestSupport.h"
+
+namespace nuk {
+namespace {
+
+using test::RecordingMessages;
+using test::ShownMessage;
+using test::TempFolder;
+using namespace test::lines;
+
+std::string NotFoundText(const std::string& z, const std::string& a) {
+    return "Such Nucleus is NOT Found !!\r\n   Z=" + z + "  A=" + a;
+}
+
+class FindNucleusTest : public ::testing::Test {
+protected:
+    void WriteTable(const std::string& contents) { folder_.Write("MassTable.dat", contents); }
+
+    bool Find(int A, int Z) {
+        return FindNucleus(table_, static_cast<std::int16_t>(A), static_cast<std::int16_t>(Z),
+                           record_, messages_);
+    }
+
+    TempFolder folder_;
+    RecordingMessages messages_;
+    MassTable table_{folder_.path()};
+    NuclideRecord record_;
+};
+
+TEST_F(FindNucleusTest, FillsAllSixSlotsWithTheirFlags) {
+    WriteTable(Table({kNeutron, kProton, kDeuteron, kTriton, kHelium3, kLithium3}));
+
+    ASSERT_TRUE(Find(3, 3));
+    EXPECT_EQ(record_.name, "Li");
+    EXPECT_EQ(record_.values[0], 28667.0 * 0.001);
+    EXPECT_EQ(record_.values[1], -2267.0 * 0.001);
+    EXPECT_EQ(record_.values[2], 3.0 * (-2267.0 * 0.001));
+    EXPECT_EQ(record_.values[3], 0.0);
+    EXPECT_EQ(record_.values[4], 30775.0 * 1e-6 + 3.0);
+    EXPECT_EQ(record_.values[5], (30775.0 * 1e-6 + 3.0) * 931.494013);
+    const std::array<ValueFlag, 6> expected = {ValueFlag::Estimated, ValueFlag::Estimated,
+                                               ValueFlag::Estimated, ValueFlag::NotCalculable,
+                                               ValueFlag::Estimated, ValueFlag::Estimated};
+    EXPECT_EQ(record_.flags, expected);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(FindNucleusTest, AtomicMassJoinsIntegerAndMicroParts) {
+    WriteTable(Table({kNeutron, kProton}));
+    ASSERT_TRUE(Find(1, 1));
+    EXPECT_EQ(record_.values[4], 1.00782503207);
+    EXPECT_EQ(record_.values[5], 1.00782503207 * 931.494013);
+    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
+    EXPECT_EQ(record_.flags[3], ValueFlag::NotCalculable);
+    EXPECT_EQ(record_.flags[4], ValueFlag::Experimental);
+}
+
+TEST_F(FindNucleusTest, EstimatedBetaDecayAndReferenceNucleus) {
+    WriteTable(Table({kHelium3, kHelium4, kCarbon12}));
+    ASSERT_TRUE(Find(3, 2));
+    EXPECT_EQ(record_.values[3], -13.736);
+    EXPECT_EQ(record_.flags[3], ValueFlag::Estimated);
+    EXPECT_EQ(record_.flags[0], ValueFlag::Experimental);
+
+    ASSERT_TRUE(Find(12, 6));
+    EXPECT_EQ(record_.values[0], 0.0);
+    EXPECT_EQ(record_.values[4], 12.0);
+    EXPECT_EQ(record_.values[2], 12.0 * 7.680144);
+}
+
+struct NameCase {
+    const char* name;
+    int A;
+    int Z;
+    const char* expected;
+};
+
+class HydrogenNames : public FindNucleusTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(HydrogenNames, NameFollowsTheMassNumber) {
+    WriteTable(Table({kNeutron, kProton, kDeuteron, kTriton, kHelium3, kHydrogen4, kHelium4}));
+    ASSERT_TRUE(Find(GetParam().A, GetParam().Z));
+    EXPECT_EQ(record_.name, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HydrogenNames,
+    ::testing::Values(NameCase{"neutron", 1, 0, "n"}, NameCase{"proton", 1, 1, "H(p)"},
+                      NameCase{"deuteron", 2, 1, "H(d)"}, NameCase{"triton", 3, 1, "H(t)"},
+                      NameCase{"hydrogen4", 4, 1, "H"}, NameCase{"helium3", 3, 2, "He"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindNucleusTest, LookupNeverWritesZAndAOfTheRecord) {
+    WriteTable(Table({kNeutron, kProton}));
+    record_.Z = 77;
+    record_.A = 88;
+    ASSERT_TRUE(Find(1, 1));
+    EXPECT_EQ(record_.Z, 77);
+    EXPECT_EQ(record_.A, 88);
+}
+
+TEST_F(FindNucleusTest, NotFoundLeavesTheRecordAndSaysWhich) {
+    WriteTable(Table({kNeutron, kProton, kHelium4}));
+    ASSERT_TRUE(Find(1, 1));
+    const NuclideRecord before = record_;
+
+    EXPECT_FALSE(Find(4, 3));  // A = 4 exists, Z = 3 does not
+    EXPECT_FALSE(Find(5, 2));  // beyond the last line
+    EXPECT_EQ(record_, before);
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_EQ(messages_.shown[0], (ShownMessage{NotFoundText(" 3", " 4"), "** Not Found **",
+                                                MessageIcon::Exclamation}));
+    EXPECT_EQ(messages_.shown[1].text, NotFoundText(" 2", " 5"));
+    EXPECT_EQ(messages_.endRequests, 0);
+}
+
+struct RangeCase {
+    const char* name;
+    int A;
+    int Z;
+    const char* zText;
+    const char* aText;
+};
+
+class OutOfRange : public FindNucleusTest, public ::testing::WithParamInterface<RangeCase> {};
+
+// Out of range, the table is never opened: a missing file is not reported.
+TEST_P(OutOfRange, IsNotFoundWithoutTouchingTheFile) {
+    EXPECT_FALSE(Find(GetParam().A, GetParam().Z));
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, NotFoundText(GetParam().zText, GetParam().aText));
+    EXPECT_EQ(messages_.endRequests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutOfRange,
+                         ::testing::Values(RangeCase{"A0", 0, 0, " 0", " 0"},
+                                           RangeCase{"A301", 301, 118, " 118", " 301"},
+                                           RangeCase{"ZMinus1", 1, -1, "-1", " 1"},
+                                           RangeCase{"Z119", 300, 119, " 119", " 300"},
+                                           RangeCase{"ANegative", -5, 2, " 2", "-5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindNucleusTest, MissingFileEndsTheProgram) {
+    EXPECT_FALSE(Find(1, 0));
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0], (ShownMessage{"File MassTable.dat: Not Found", "** Error **",
+                                                MessageIcon::Exclamation}));
+    EXPECT_EQ(messages_.endRequests, 1);
+}
+
+TEST_F(FindNucleusTest, EndMarkerInAnyCaseEndsTheData) {
+    WriteTable(Table({kNeutron, "/END/ of the data", kProton}));
+    EXPECT_TRUE(Find(1, 0));
+    EXPECT_FALSE(Find(1, 1));
+}
+
+TEST_F(FindNucleusTest, ScanStopsAtTheFirstLineOfGreaterA) {
+    WriteTable(Table({kNeutron, kHelium3, kProton}));
+    EXPECT_FALSE(Find(1, 1));
+    EXPECT_TRUE(Find(3, 2));
+}
+
+TEST_F(FindNucleusTest, FirstOfTwoEqualLinesCounts) {
+    std::string copy = kProton;
+    copy.replace(copy.find("7288.97050"), 10, "1111.00000");
+    WriteTable(Table({kProton, copy}));
+    ASSERT_TRUE(Find(1, 1));
+    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
+}
+
+TEST_F(FindNucleusTest, UnmarkedHeaderLineReadsAsZeroAndZero) {
+    // A header without "*" neither matches nor stops the scan, unless its A
+    // columns happen to hold a greater number.
+    WriteTable(Table({"a header line, not marked", kNeutron, kProton,
+                      "         x    9 the A columns say nine", kHelium4}));
+    EXPECT_TRUE(Find(1, 1));
+    EXPECT_FALSE(Find(4, 2));
+}
+
+TEST_F(FindNucleusTest, LinesEndingInBareLineFeedAreRead) {
+    WriteTable(Table({kNeutron, kProton, kHelium4}, "\n"));
+    ASSERT_TRUE(Find(4, 2));
+    EXPECT_EQ(record_.values[4], 4.00260325415);
+}
+
+TEST_F(FindNucleusTest, LastLineWithoutTerminatorIsRead) {
+    WriteTable(Table({kNeutron}) + kProton);
+    EXPECT_TRUE(Find(1, 1));
+}
+
+TEST_F(FindNucleusTest, ShortLineGivesPartialFields) {
+    // The line ends inside the micro-u field: the fields beyond it are empty.
+    WriteTable(Table({"   0    1    1    1 H          7288.97050"}));
+    ASSERT_TRUE(Find(1, 1));
+    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
+    EXPECT_EQ(record_.values[3], 0.0);
+    EXPECT_EQ(record_.flags[3], ValueFlag::Experimental);
+    EXPECT_EQ(record_.values[4], 0.0);
+}
+
+TEST_F(FindNucleusTest, IntegerColumnOutOfRangeEndsTheProgram) {
+    WriteTable(Table({kNeutron, "   0    199999    1 H"}));
+    EXPECT_FALSE(Find(1, 1));
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].title, "** Error **");
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
+    EXPECT_NE(messages_.shown[0].text.find("\r\n"), std::string::npos);
+    EXPECT_EQ(messages_.endRequests, 1);
+}
+
+// Z of every line read counts, not only of the lines of the sought A; here
+// the bad line has A = 1 and the lookup seeks A = 3.
+TEST_F(FindNucleusTest, ZOutOfRangeOnAnyLineReadEndsTheProgram) {
+    for (const char* z : {"99999", " 4e+4", "-4e04", "32768"}) {
+        SCOPED_TRACE(z);
+        messages_ = {};
+        WriteTable(Table({kNeutron, std::string("   0    1") + z + "    1 H", kTriton}));
+        EXPECT_FALSE(Find(3, 1));
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
+        EXPECT_EQ(messages_.endRequests, 1);
+    }
+    // Blanks and up to four digits, or characters that stop the number
+    // reading, stay within range.
+    for (const char* z : {"    1", " 9999", " 9(99", "+9999", " 1e+2"}) {
+        SCOPED_TRACE(z);
+        messages_ = {};
+        WriteTable(Table({kNeutron, std::string("   0    1") + z + "    1 H", kTriton}));
+        EXPECT_TRUE(Find(3, 1));
+        EXPECT_TRUE(messages_.shown.empty());
+    }
+}
+
+TEST_F(FindNucleusTest, FailingReadIsReportedOnceAndEndsTheScan) {
+    // A folder of that name opens, but every read of it fails.
+    std::filesystem::create_directory(folder_.path() / "MassTable.dat");
+    EXPECT_FALSE(Find(1, 1));
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_EQ(messages_.shown[0].title, "Error in ReadLine");
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
+    EXPECT_EQ(messages_.shown[1].text, NotFoundText(" 1", " 1"));
+    EXPECT_EQ(messages_.endRequests, 0);
+}
+
+TEST_F(FindNucleusTest, TableChangedOnDiskCountsFromTheNextLookup) {
+    WriteTable(Table({kNeutron}));
+    EXPECT_FALSE(Find(1, 1));
+    WriteTable(Table({kNeutron, kProton}));
+    EXPECT_TRUE(Find(1, 1));
+}
+
+}  // namespace
+}  // namespace nuk
