@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FieldFit.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
@@ -115,9 +116,7 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 // "AME2020" from a header that names "The Ame2020 atomic mass evaluation".
 std::string EditionIn(const std::vector<std::string>& header) {
     for (const std::string& line : header) {
-        std::string lower(line.size(), ' ');
-        std::transform(line.begin(), line.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string lower = AsciiLower(line);
         for (auto at = lower.find("ame"); at != std::string::npos; at = lower.find("ame", at + 1)) {
             std::size_t digits = at + 3;
             if (digits < lower.size() && lower[digits] == ' ') {

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "format/TextHelpers.h"
+
 namespace nuk::ame {
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string WithoutLeadingZeros(const std::string& digits) {
@@ -59,7 +53,7 @@ std::size_t Room(const ValueField& field) {
 }  // namespace
 
 std::optional<ValueText> ParseValueText(std::string_view fieldText) {
-    const std::string_view text = Trimmed(fieldText);
+    const std::string_view text = TrimBlanks(fieldText);
     ValueText value;
     if (text.empty()) {
         return value;

@@ -9,6 +9,7 @@
 #include "channels/Lookups.h"
 #include "format/NumberFormat.h"
 #include "format/TextConversions.h"
+#include "format/TextHelpers.h"
 
 namespace nuk {
 
@@ -35,14 +36,6 @@ constexpr std::int16_t kMaxDecimals =
     std::numeric_limits<std::int16_t>::max() - kEnergyDiffIntegers - 1;
 
 constexpr std::size_t kMassSlot = static_cast<std::size_t>(Slot::AtomicMass);
-
-std::string TrimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string OutOfRange(const char* what) {
     return std::string(what) + " is out of the range -32768..32767 !!";
@@ -368,11 +361,12 @@ void Channels::ShowDiff(int flag) {
         }
     }
     const double difference = sums_.SumMassinit - sums_.SumMassfinal;
-    fields_.SetText(TextField::Adiff, 0,
-                    TrimBlanks(Num2Field(difference, kMassDiffIntegers, nDecimal_, 0, 0)));
     fields_.SetText(
-        TextField::Ediff, 0,
-        TrimBlanks(Num2Field(difference * kMevPerU, kEnergyDiffIntegers, nDecimal_, 0, 0)));
+        TextField::Adiff, 0,
+        std::string(TrimBlanks(Num2Field(difference, kMassDiffIntegers, nDecimal_, 0, 0))));
+    fields_.SetText(TextField::Ediff, 0,
+                    std::string(TrimBlanks(
+                        Num2Field(difference * kMevPerU, kEnergyDiffIntegers, nDecimal_, 0, 0))));
 }
 
 void Channels::ClearAll() {

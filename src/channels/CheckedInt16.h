@@ -2,18 +2,11 @@
 // 16-bit arithmetic that reports overflow instead of wrapping.
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
-namespace nuk {
+#include "format/TextHelpers.h"
 
-inline std::optional<std::int16_t> ToInt16(int value) {
-    if (value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(value);
-}
+namespace nuk {
 
 inline std::optional<std::int16_t> CheckedAdd(std::int16_t a, std::int16_t b) {
     return ToInt16(int{a} + int{b});

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "format/TextHelpers.h"
+
 namespace nuk {
 
 namespace {
@@ -118,15 +120,6 @@ double ToDouble(const NumberParts& n) {
     return value;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 double ReadNumber(std::string_view text) {
@@ -152,10 +145,7 @@ std::optional<std::int16_t> RoundToInt16(double value) {
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) {
         rounded = below + 1.0;
     }
-    if (rounded < -32768.0 || rounded > 32767.0) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(rounded);
+    return ToInt16(static_cast<long long>(rounded));
 }
 
 bool IsNumeric(std::string_view text) {

@@ -21,9 +21,9 @@ double ReadNumber(std::string_view text);
 // (2.5 -> 2, 3.5 -> 4). Out of -32768..32767 (or NaN): no value.
 std::optional<std::int16_t> RoundToInt16(double value);
 
-// True when the whole text, blanks around it aside, is one decimal number
-// ("12", " 1.5 ", "-3e2", ".5"), with the same syntax as ReadNumber; "12C",
-// "", ".", "1 2" and "1,000" are not.
+// True when the whole text, blanks (spaces) around it aside, is one decimal
+// number ("12", " 1.5 ", "-3e2", ".5"), with the same syntax as ReadNumber;
+// "12C", "", ".", "1 2", "1,000" and "\t5" are not.
 bool IsNumeric(std::string_view text);
 
 // " 12", " 0", "-5": one blank stands where a minus sign would.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "format/TextConversions.h"
+#include "format/TextHelpers.h"
 #include "nuclide/LineReader.h"
 
 namespace nuk {
@@ -39,14 +40,6 @@ std::string_view Field(std::string_view line, Column column) {
     return line.substr(column.first - 1, column.width);
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Z and A of every line are read on every lookup, so the plain integers
 // that the columns hold ("  -12", "  295") are read directly; anything else
 // takes the general number reading, which gives a plain integer the same value.
@@ -70,11 +63,7 @@ std::optional<std::int16_t> IntegerField(std::string_view line, Column column) {
         ++p;
     }
     if (p == end && hasDigits) {
-        value = negative ? -value : value;
-        if (value >= -32768 && value <= 32767) {
-            return static_cast<std::int16_t>(value);
-        }
-        return std::nullopt;
+        return ToInt16(negative ? -value : value);
     }
     return RoundToInt16(ReadNumber(field));
 }
@@ -147,11 +136,7 @@ bool StartsWithEndMarker(std::string_view line) {
         return false;
     }
     for (std::size_t i = 0; i < kMarker.size(); ++i) {
-        char c = line[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != kMarker[i]) {
+        if (AsciiLower(line[i]) != kMarker[i]) {
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ame/Elements.h"
+#include "format/TextHelpers.h"
 
 namespace nuk {
 
@@ -23,18 +24,6 @@ constexpr std::array<Particle, 6> kParticles = {{
     {"a", 2, 4},
 }};
 
-constexpr char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerAscii(std::string_view s) {
-    std::string lower(s);
-    for (char& c : lower) {
-        c = AsciiLower(c);
-    }
-    return lower;
-}
-
 // The last two characters of " " + s; a character is a whole UTF-8 sequence,
 // so typed letters beyond ASCII are never cut in half.
 std::string LastTwoCharacters(std::string_view s) {
@@ -51,10 +40,7 @@ std::string LastTwoCharacters(std::string_view s) {
 }  // namespace
 
 Result<NotationZA, UnknownNotation> ReadNotation(std::string_view name) {
-    std::string_view s = name;
-    const auto first = s.find_first_not_of(' ');
-    s = (first == std::string_view::npos) ? std::string_view{}
-                                          : s.substr(first, s.find_last_not_of(' ') - first + 1);
+    const std::string_view s = TrimBlanks(name);
     if (s.empty()) {
         return UnknownNotation{" "};
     }
@@ -63,8 +49,8 @@ Result<NotationZA, UnknownNotation> ReadNotation(std::string_view name) {
             return NotationZA{particle.Z, particle.A};
         }
     }
-    std::string key = LowerAscii(LastTwoCharacters(s));
-    static const std::string symbols = LowerAscii(ame::kElementSymbolCells);
+    std::string key = AsciiLower(LastTwoCharacters(s));
+    static const std::string symbols = AsciiLower(ame::kElementSymbolCells);
     // A hit at an even (1-based) position straddles two cells.
     for (std::size_t at = symbols.find(key); at != std::string::npos;
          at = symbols.find(key, at + 1)) {

@@ -2,28 +2,16 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <string>
+
+#include "format/TextHelpers.h"
 
 namespace nuk {
 
-namespace {
-
-// Blanks are spaces only: a tab or a line break is part of the value.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
-        ++first;
-    }
-    while (last > first && text[last - 1] == u' ') {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
-}  // namespace
-
 void Text2Clip(QLineEdit& field, QClipboard& clipboard) {
-    const QString s = TrimBlanks(field.text());
+    // Only spaces are trimmed, one byte in UTF-8 and one unit in a QString,
+    // so the trimmed text measures the selection exactly.
+    const QString s = QString::fromStdString(std::string(TrimBlanks(field.text().toStdString())));
     clipboard.clear();
     if (!s.isEmpty()) {
         clipboard.setText(s);

@@ -222,7 +222,8 @@ inline const std::vector<NumericCase>& NumericCases() {
         {"LeadingPoint", ".5", true},
         {"TrailingPoint", "5.", true},
         {"PlusSign", "+7", true},
-        {"Tabs", "\t5\t", true},
+        // Blanks are spaces: a tab is part of the text, as in every trim.
+        {"TabsAreNotBlanks", "\t5\t", false},
         {"FullExponent", "1.5E-3", true},
         {"DigitsThenLetter", "12C", false},
         {"Empty", "", false},

@@ -1,0 +1,35 @@
+#pragma once
+// The small text helpers that every layer shares, so that a field is trimmed,
+// lower-cased and range-checked the same way wherever it is read.
+//
+// A blank is the space character alone. A tab or a line break is part of the
+// text wherever a text is trimmed; only the number reading (ReadNumber) skips
+// them, anywhere in the text.
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuk {
+
+// The text without the blanks at both ends: "  C " -> "C"; "\tC" stays.
+std::string_view TrimBlanks(std::string_view text);
+
+// A..Z to a..z; every other byte, UTF-8 sequences included, stays.
+constexpr char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+std::string AsciiLower(std::string_view text);
+
+// The value as a 16-bit signed integer; nothing outside -32768..32767.
+constexpr std::optional<std::int16_t> ToInt16(long long value) {
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace nuk
