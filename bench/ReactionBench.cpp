@@ -17,30 +17,27 @@ namespace {
 // The fields in plain arrays: the cheapest window there can be.
 class ArrayFields : public MainWindowFields {
 public:
-    std::string Text(TextField field, int index) const override {
-        return text_[Slot(field, index)];
+    std::string Text(Cell cell) const override { return text_[Slot(cell)]; }
+    void SetText(Cell cell, const std::string& text) override { text_[Slot(cell)] = text; }
+    void SetTextColor(Cell, Rgb) override {}
+    void SetFocus(Cell) override {}
+    void SetCaption(Cell cell, const std::string& caption) override { text_[Slot(cell)] = caption; }
+    void SetBackground(Cell, Rgb) override {}
+    void SetEnabled(Cell, bool) override {}
+    void SetDifference(Difference box, const std::string& text) override {
+        differences_[static_cast<std::size_t>(box)] = text;
     }
-    void SetText(TextField field, int index, const std::string& text) override {
-        text_[Slot(field, index)] = text;
+    const std::string& Shown(Difference box) const {
+        return differences_[static_cast<std::size_t>(box)];
     }
-    void SetTextColor(TextField, int, Rgb) override {}
-    void SetFocus(TextField, int) override {}
-    void SetCaption(NameLabel, int, const std::string&) override {}
-    std::string Caption(RowButton button, int index) const override {
-        return captions_[static_cast<int>(button) * kFinalRows + index];
-    }
-    void SetCaption(RowButton button, int index, const std::string& caption) override {
-        captions_[static_cast<int>(button) * kFinalRows + index] = caption;
-    }
-    void SetBackground(RowButton, int, Rgb) override {}
-    void SetEnabled(RowButton, int, bool) override {}
 
 private:
-    static int Slot(TextField field, int index) {
-        return static_cast<int>(field) * kFinalRows + index;
+    static std::size_t Slot(Cell cell) {
+        return (IndexOf(cell.channel) * kColumnCount + IndexOf(cell.column)) * kMostRows +
+               static_cast<std::size_t>(cell.row);
     }
-    std::array<std::string, 9 * kFinalRows> text_;
-    std::array<std::string, 4 * kFinalRows> captions_;
+    std::array<std::string, kChannelCount * kColumnCount * kMostRows> text_;
+    std::array<std::string, 2> differences_;
 };
 
 void WholeReaction(benchmark::State& state) {
@@ -58,20 +55,20 @@ void WholeReaction(benchmark::State& state) {
     for (auto _ : state) {
         channels.ClearAll();
         for (int i = 0; i < 3; ++i) {
-            fields.SetText(TextField::Zinit, i, initial[i].first);
-            fields.SetText(TextField::Ainit, i, initial[i].second);
+            fields.SetText({Channel::Initial, Column::Z, i}, initial[i].first);
+            fields.SetText({Channel::Initial, Column::A, i}, initial[i].second);
             channels.cmdSetinit_Click(i);
         }
         for (int i = 0; i < 4; ++i) {
-            fields.SetText(TextField::Zfinal, i, products[i][0]);
-            fields.SetText(TextField::Afinal, i, products[i][1]);
-            fields.SetText(TextField::Num, i, products[i][2]);
+            fields.SetText({Channel::Final, Column::Z, i}, products[i][0]);
+            fields.SetText({Channel::Final, Column::A, i}, products[i][1]);
+            fields.SetText({Channel::Final, Column::Num, i}, products[i][2]);
             channels.cmdSetfinal_Click(i);
         }
         channels.cmdSetfinal_Click(kResidualRow);
-        benchmark::DoNotOptimize(fields.Text(TextField::Ediff, 0));
+        benchmark::DoNotOptimize(fields.Shown(Difference::Energy));
     }
-    if (messages.shown != 0 || fields.Caption(RowButton::Setfinal, kResidualRow) != "reset") {
+    if (messages.shown != 0 || !channels.Row(Channel::Final, kResidualRow)) {
         state.SkipWithError("the reaction did not go through");
     }
 }

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "channels/CheckedInt16.h"
 #include "channels/Lookups.h"
 #include "format/NumberFormat.h"
 #include "format/TextConversions.h"
@@ -20,8 +19,6 @@ const char* const kZIsNull = "Z is NULL value !!";
 const char* const kNegative = "Z is NEGATIVE ?? / A is ZERO or NEGATIVE ??";
 const char* const kNoParticles = "Number of particles is ZERO or Negative !!";
 const char* const kResidualNegative = "residual Z or A being Negative !!";
-const char* const kResetCaption = "reset";
-const char* const kSetCaption = "set";
 
 // Widths of the shown numbers: integer positions (sign included) and, for
 // the row masses, decimals.
@@ -37,8 +34,41 @@ constexpr std::int16_t kMaxDecimals =
 
 constexpr std::size_t kMassSlot = static_cast<std::size_t>(Slot::AtomicMass);
 
+// How a row shows its state on its buttons.
+struct RowLook {
+    const char* caption;
+    Rgb background;
+    bool detailEnabled;
+};
+constexpr RowLook kOpenRow{"set", kOpenRowBlue, false};
+constexpr RowLook kCommittedRow{"reset", kCommittedRowOrange, true};
+
+constexpr std::array kChannels = {Channel::Initial, Channel::Final};
+
 std::string OutOfRange(const char* what) {
     return std::string(what) + " is out of the range -32768..32767 !!";
+}
+
+const char* NameOf(Overflow overflow) {
+    switch (overflow) {
+        case Overflow::ParticlesTimesZ:
+            return "Number of particles times Z";
+        case Overflow::ParticlesTimesA:
+            return "Number of particles times A";
+        case Overflow::SumOfZ:
+            return "Sum of Z";
+        case Overflow::SumOfA:
+            return "Sum of A";
+        case Overflow::ResidualZ:
+            return "Residual Z";
+        case Overflow::ResidualA:
+            return "Residual A";
+    }
+    return "A value";
+}
+
+double MassOf(const NuclideRecord& nucleus) {
+    return nucleus.values[kMassSlot];
 }
 
 }  // namespace
@@ -56,47 +86,85 @@ Channels::Channels(MainWindowFields& fields, const MassTable& table, UserMessage
 
 void Channels::Load() {
     ClearAll();
-    nDecimal_ = kStartDecimals;
 }
 
-const CommittedRow& Channels::InitialRow(int index) const {
-    return initialRows_.at(index);
+std::span<std::optional<CommittedRow>> Channels::Rows(Channel channel) {
+    if (channel == Channel::Initial) {
+        return initialRows_;
+    }
+    return finalRows_;
 }
-const CommittedRow& Channels::FinalRow(int index) const {
-    return finalRows_.at(index);
+
+std::span<const std::optional<CommittedRow>> Channels::Rows(Channel channel) const {
+    if (channel == Channel::Initial) {
+        return initialRows_;
+    }
+    return finalRows_;
+}
+
+const std::optional<CommittedRow>& Channels::Row(Channel channel, int row) const {
+    if (row < 0 || row >= RowCount(channel)) {
+        throw std::out_of_range("no such row");
+    }
+    return Rows(channel)[static_cast<std::size_t>(row)];
 }
 
 void Channels::InputError(const std::string& text) {
     messages_.ShowMessage(text, kInputErrorTitle, MessageIcon::Exclamation);
 }
 
-std::optional<std::int16_t> Channels::Checked(std::optional<std::int16_t> value, const char* what) {
+std::optional<Totals> Channels::Said(const Result<Totals, Overflow>& result) {
+    if (!result) {
+        InputError(OutOfRange(NameOf(result.error())));
+        return std::nullopt;
+    }
+    return *result;
+}
+
+std::optional<std::int16_t> Channels::ReadRounded(Cell cell, const char* what) {
+    const auto value = RoundToInt16(ReadNumber(fields_.Text(cell)));
     if (!value) {
         InputError(OutOfRange(what));
     }
     return value;
 }
 
-bool Channels::IsCommitted(RowButton setButton, int index) const {
-    return fields_.Caption(setButton, index) == kResetCaption;
+void Channels::cmdSetinit_Click(int index) {
+    SetClick(Channel::Initial, index);
 }
 
-std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField aField,
-                                                    std::optional<TextField> numField, int index) {
+void Channels::cmdSetfinal_Click(int index) {
+    SetClick(Channel::Final, index);
+}
+
+void Channels::SetClick(Channel channel, int row) {
+    const auto input = ReadRow(channel, row);
+    if (!input) {
+        return;
+    }
+    if (Row(channel, row)) {
+        Reset(channel, row);
+    } else {
+        Commit(channel, row, *input);
+    }
+}
+
+std::optional<Channels::RowInput> Channels::ReadRow(Channel channel, int row) {
+    const Cell zBox{channel, Column::Z, row};
+    const Cell aBox{channel, Column::A, row};
     // Every box is read and rounded first: one out of range ends the command
     // before the notation step may rewrite a box.
     RowInput input;
-    const auto z = Checked(RoundToInt16(ReadNumber(fields_.Text(zField, index))), "Z");
+    const auto z = ReadRounded(zBox, "Z");
     if (!z) {
         return std::nullopt;
     }
-    const auto a = Checked(RoundToInt16(ReadNumber(fields_.Text(aField, index))), "A");
+    const auto a = ReadRounded(aBox, "A");
     if (!a) {
         return std::nullopt;
     }
-    if (numField) {
-        const auto n = Checked(RoundToInt16(ReadNumber(fields_.Text(*numField, index))),
-                               "Number of particles");
+    if (HasColumn(channel, Column::Num)) {
+        const auto n = ReadRounded({channel, Column::Num, row}, "Number of particles");
         if (!n) {
             return std::nullopt;
         }
@@ -105,7 +173,7 @@ std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField 
     input.Z = *z;
     input.A = *a;
 
-    const std::string zText = fields_.Text(zField, index);
+    const std::string zText = fields_.Text(zBox);
     if (zText.empty()) {
         InputError(kZIsNull);
         return std::nullopt;
@@ -116,10 +184,10 @@ std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField 
             return std::nullopt;
         }
         input.Z = notation.nz;
-        fields_.SetText(zField, index, SignedText(input.Z));
+        fields_.SetText(zBox, SignedText(input.Z));
         if (notation.ma > 0) {
             input.A = notation.ma;
-            fields_.SetText(aField, index, SignedText(input.A));
+            fields_.SetText(aBox, SignedText(input.A));
         }
     }
     if (input.Z < 0 || input.A < 1) {
@@ -129,265 +197,165 @@ std::optional<Channels::RowInput> Channels::ReadRow(TextField zField, TextField 
     return input;
 }
 
-bool Channels::ResidualInRange(const ChannelSums& sums) {
-    return Checked(CheckedSub(sums.SumZinit, sums.SumZfinal), "Residual Z") &&
-           Checked(CheckedSub(sums.SumAinit, sums.SumAfinal), "Residual A");
+void Channels::Commit(Channel channel, int row, const RowInput& input) {
+    const bool finalChannel = channel == Channel::Final;
+    // The final channel checks the number of particles and then whether the
+    // residual holds them, both before the lookup.
+    if (finalChannel) {
+        if (input.N < 1) {
+            InputError(kNoParticles);
+            return;
+        }
+        const auto residual = Said(Residual(totals(Channel::Initial), totals(Channel::Final)));
+        if (!residual) {
+            return;
+        }
+        const auto taken = Said(Particles(input.N, input.Z, input.A, 0.0));
+        if (!taken) {
+            return;
+        }
+        if (residual->Z < taken->Z || residual->A < taken->A) {
+            InputError(kResidualNegative);
+            return;
+        }
+    }
+
+    NuclideRecord nucleus;
+    if (!FindNucleus(table_, input.A, input.Z, nucleus, messages_)) {
+        return;
+    }
+    auto next = totals_;
+    const auto added = Said(Added(totals(channel), input.N, input.Z, input.A, MassOf(nucleus)));
+    if (!added) {
+        return;
+    }
+    next[IndexOf(channel)] = *added;
+    if (!Said(Residual(next[IndexOf(Channel::Initial)], next[IndexOf(Channel::Final)]))) {
+        return;
+    }
+
+    nucleus.Z = input.Z;
+    nucleus.A = input.A;
+    Rows(channel)[static_cast<std::size_t>(row)] = CommittedRow{nucleus, input.N};
+    fields_.SetCaption({channel, Column::Name, row}, nucleus.name);
+    ShowRowMass(channel, row, nucleus);
+    ShowRowState(channel, row);
+    totals_ = next;
+    // The residual row keeps the Z and A with which it was just committed.
+    ShowDiff(finalChannel && row == kResidualRow ? 0 : 1);
 }
 
-std::optional<ChannelSums> Channels::Recounted(int leaveOut) {
-    ChannelSums sums = sums_;
-    sums.SumZfinal = 0;
-    sums.SumAfinal = 0;
-    sums.SumMassfinal = 0.0;
+void Channels::Reset(Channel channel, int row) {
+    // The totals lose what the row was committed with, whatever its boxes
+    // hold by now.
+    Totals initial = totals(Channel::Initial);
+    if (channel == Channel::Initial) {
+        const CommittedRow& committed = *Row(channel, row);
+        const auto less =
+            Said(Added(initial, static_cast<std::int16_t>(-committed.multiplicity),
+                       committed.nucleus.Z, committed.nucleus.A, MassOf(committed.nucleus)));
+        if (!less) {
+            return;
+        }
+        initial = *less;
+    }
+    // The row reopens before the recount, so the recount leaves it out.
+    const auto final = Recounted(channel == Channel::Final ? row : kResidualRow);
+    if (!final || !Said(Residual(initial, *final))) {
+        return;
+    }
+
+    ClearRow(channel, row);
+    totals_[IndexOf(Channel::Initial)] = initial;
+    ResetResidual();
+    ShowDiff(1);
+    fields_.SetFocus({channel, Column::Z, row});
+}
+
+std::optional<Totals> Channels::Recounted(int leaveOut) {
+    Totals sum;
     for (int r = 0; r < kResidualRow; ++r) {
-        if (r == leaveOut || !IsCommitted(RowButton::Setfinal, r)) {
+        const auto& committed = Row(Channel::Final, r);
+        if (r == leaveOut || !committed) {
             continue;
         }
-        const CommittedRow& row = finalRows_[r];
-        const auto nz =
-            Checked(CheckedMul(row.multiplicity, row.nucleus.Z), "Number of particles times Z");
-        if (!nz) {
+        const auto more = Said(Added(sum, committed->multiplicity, committed->nucleus.Z,
+                                     committed->nucleus.A, MassOf(committed->nucleus)));
+        if (!more) {
             return std::nullopt;
         }
-        const auto z = Checked(CheckedAdd(sums.SumZfinal, *nz), "Sum of Z");
-        if (!z) {
-            return std::nullopt;
-        }
-        const auto na =
-            Checked(CheckedMul(row.multiplicity, row.nucleus.A), "Number of particles times A");
-        if (!na) {
-            return std::nullopt;
-        }
-        const auto a = Checked(CheckedAdd(sums.SumAfinal, *na), "Sum of A");
-        if (!a) {
-            return std::nullopt;
-        }
-        sums.SumZfinal = *z;
-        sums.SumAfinal = *a;
-        sums.SumMassfinal += static_cast<double>(row.multiplicity) * row.nucleus.values[kMassSlot];
+        sum = *more;
     }
-    return sums;
-}
-
-void Channels::ShowRowMass(TextField massField, int index, const NuclideRecord& nucleus) {
-    fields_.SetTextColor(massField, index, kBlack);
-    fields_.SetText(massField, index,
-                    Num2Field(nucleus.values[kMassSlot], kRowMassIntegers, kRowMassDecimals, 0, 0));
-    if (nucleus.flags[kMassSlot] == ValueFlag::Estimated) {
-        fields_.SetTextColor(massField, index, kEstimatedRed);
-    }
-}
-
-void Channels::MarkRow(RowButton setButton, RowButton detailButton, int index, bool committed) {
-    fields_.SetCaption(setButton, index, committed ? kResetCaption : kSetCaption);
-    fields_.SetBackground(setButton, index, committed ? kCommittedRowOrange : kOpenRowBlue);
-    fields_.SetEnabled(detailButton, index, committed);
-}
-
-void Channels::cmdSetinit_Click(int index) {
-    const auto input = ReadRow(TextField::Zinit, TextField::Ainit, std::nullopt, index);
-    if (!input) {
-        return;
-    }
-    if (IsCommitted(RowButton::Setinit, index)) {
-        ResetInitial(index);
-    } else {
-        CommitInitial(index, *input);
-    }
-}
-
-void Channels::CommitInitial(int index, const RowInput& input) {
-    NuclideRecord nucleus;
-    if (!FindNucleus(table_, input.A, input.Z, nucleus, messages_)) {
-        return;
-    }
-    ChannelSums next = sums_;
-    const auto z = Checked(CheckedAdd(next.SumZinit, input.Z), "Sum of Z");
-    const auto a = z ? Checked(CheckedAdd(next.SumAinit, input.A), "Sum of A") : std::nullopt;
-    if (!a) {
-        return;
-    }
-    next.SumZinit = *z;
-    next.SumAinit = *a;
-    next.SumMassinit += nucleus.values[kMassSlot];
-    if (!ResidualInRange(next)) {
-        return;
-    }
-
-    nucleus.Z = input.Z;
-    nucleus.A = input.A;
-    initialRows_[index] = CommittedRow{nucleus, 1};
-    fields_.SetCaption(NameLabel::Nameinit, index, nucleus.name);
-    ShowRowMass(TextField::Avalinit, index, nucleus);
-    MarkRow(RowButton::Setinit, RowButton::Detinit, index, true);
-    sums_ = next;
-    ShowDiff(1);
-}
-
-void Channels::ResetInitial(int index) {
-    // The sums lose what the row was committed with, whatever its boxes
-    // hold by now.
-    const NuclideRecord& committed = initialRows_[index].nucleus;
-    ChannelSums next = sums_;
-    const auto z = Checked(CheckedSub(next.SumZinit, committed.Z), "Sum of Z");
-    const auto a = z ? Checked(CheckedSub(next.SumAinit, committed.A), "Sum of A") : std::nullopt;
-    if (!a) {
-        return;
-    }
-    next.SumZinit = *z;
-    next.SumAinit = *a;
-    next.SumMassinit -= committed.values[kMassSlot];
-    const auto recount = Recounted(kResidualRow);
-    if (!recount) {
-        return;
-    }
-    next.SumZfinal = recount->SumZfinal;
-    next.SumAfinal = recount->SumAfinal;
-    next.SumMassfinal = recount->SumMassfinal;
-    if (!ResidualInRange(next)) {
-        return;
-    }
-
-    fields_.SetText(TextField::Zinit, index, "");
-    fields_.SetText(TextField::Ainit, index, "");
-    fields_.SetText(TextField::Avalinit, index, "");
-    fields_.SetCaption(NameLabel::Nameinit, index, "");
-    MarkRow(RowButton::Setinit, RowButton::Detinit, index, false);
-    sums_.SumZinit = next.SumZinit;
-    sums_.SumAinit = next.SumAinit;
-    sums_.SumMassinit = next.SumMassinit;
-    ResetResidual();
-    ShowDiff(1);
-    fields_.SetFocus(TextField::Zinit, index);
-}
-
-void Channels::cmdSetfinal_Click(int index) {
-    const auto input = ReadRow(TextField::Zfinal, TextField::Afinal, TextField::Num, index);
-    if (!input) {
-        return;
-    }
-    if (IsCommitted(RowButton::Setfinal, index)) {
-        ResetFinal(index);
-    } else {
-        CommitFinal(index, *input);
-    }
-}
-
-void Channels::CommitFinal(int index, const RowInput& input) {
-    if (input.N < 1) {
-        InputError(kNoParticles);
-        return;
-    }
-    const auto residualZ = Checked(CheckedSub(sums_.SumZinit, sums_.SumZfinal), "Residual Z");
-    const auto residualA = residualZ
-                               ? Checked(CheckedSub(sums_.SumAinit, sums_.SumAfinal), "Residual A")
-                               : std::nullopt;
-    const auto nz = residualA ? Checked(CheckedMul(input.N, input.Z), "Number of particles times Z")
-                              : std::nullopt;
-    const auto na =
-        nz ? Checked(CheckedMul(input.N, input.A), "Number of particles times A") : std::nullopt;
-    if (!na) {
-        return;
-    }
-    if (*residualZ < *nz || *residualA < *na) {
-        InputError(kResidualNegative);
-        return;
-    }
-
-    NuclideRecord nucleus;
-    if (!FindNucleus(table_, input.A, input.Z, nucleus, messages_)) {
-        return;
-    }
-    ChannelSums next = sums_;
-    const auto z = Checked(CheckedAdd(next.SumZfinal, *nz), "Sum of Z");
-    const auto a = z ? Checked(CheckedAdd(next.SumAfinal, *na), "Sum of A") : std::nullopt;
-    if (!a) {
-        return;
-    }
-    next.SumZfinal = *z;
-    next.SumAfinal = *a;
-    next.SumMassfinal += static_cast<double>(input.N) * nucleus.values[kMassSlot];
-    if (!ResidualInRange(next)) {
-        return;
-    }
-
-    nucleus.Z = input.Z;
-    nucleus.A = input.A;
-    finalRows_[index] = CommittedRow{nucleus, input.N};
-    fields_.SetCaption(NameLabel::Namefinal, index, nucleus.name);
-    ShowRowMass(TextField::Avalfinal, index, nucleus);
-    MarkRow(RowButton::Setfinal, RowButton::Detfinal, index, true);
-    sums_ = next;
-    // The residual row keeps the Z and A with which it was just committed.
-    ShowDiff(index == kResidualRow ? 0 : 1);
-}
-
-void Channels::ResetFinal(int index) {
-    // The row reopens before the recount, so the recount leaves it out.
-    auto recount = Recounted(index);
-    if (!recount || !ResidualInRange(*recount)) {
-        return;
-    }
-
-    fields_.SetText(TextField::Zfinal, index, "");
-    fields_.SetText(TextField::Afinal, index, "");
-    fields_.SetText(TextField::Num, index, "1");
-    fields_.SetText(TextField::Avalfinal, index, "");
-    fields_.SetCaption(NameLabel::Namefinal, index, "");
-    MarkRow(RowButton::Setfinal, RowButton::Detfinal, index, false);
-    ResetResidual();
-    ShowDiff(1);
-    fields_.SetFocus(TextField::Zfinal, index);
+    return sum;
 }
 
 void Channels::ResetResidual() {
-    fields_.SetText(TextField::Avalfinal, kResidualRow, "");
-    fields_.SetCaption(NameLabel::Namefinal, kResidualRow, "");
-    MarkRow(RowButton::Setfinal, RowButton::Detfinal, kResidualRow, false);
+    fields_.SetText({Channel::Final, Column::Mass, kResidualRow}, "");
+    fields_.SetCaption({Channel::Final, Column::Name, kResidualRow}, "");
+    finalRows_[kResidualRow].reset();
+    ShowRowState(Channel::Final, kResidualRow);
     // Every command that calls this has checked the recount beforehand.
     if (const auto recount = Recounted(kResidualRow)) {
-        sums_ = *recount;
+        totals_[IndexOf(Channel::Final)] = *recount;
     }
 }
 
 void Channels::ShowDiff(int flag) {
+    const Totals& initial = totals(Channel::Initial);
+    const Totals& final = totals(Channel::Final);
     if (flag > 0) {
-        const auto residualZ = CheckedSub(sums_.SumZinit, sums_.SumZfinal);
-        const auto residualA = CheckedSub(sums_.SumAinit, sums_.SumAfinal);
         // Every command that calls this has checked the residual beforehand.
-        if (residualZ && residualA) {
-            fields_.SetText(TextField::Zfinal, kResidualRow, PlainIntText(*residualZ));
-            fields_.SetText(TextField::Afinal, kResidualRow, PlainIntText(*residualA));
+        if (const auto residual = Residual(initial, final)) {
+            fields_.SetText({Channel::Final, Column::Z, kResidualRow}, PlainIntText(residual->Z));
+            fields_.SetText({Channel::Final, Column::A, kResidualRow}, PlainIntText(residual->A));
         }
     }
-    const double difference = sums_.SumMassinit - sums_.SumMassfinal;
-    fields_.SetText(
-        TextField::Adiff, 0,
+    const double difference = initial.mass - final.mass;
+    fields_.SetDifference(
+        Difference::Mass,
         std::string(TrimBlanks(Num2Field(difference, kMassDiffIntegers, nDecimal_, 0, 0))));
-    fields_.SetText(TextField::Ediff, 0,
-                    std::string(TrimBlanks(
-                        Num2Field(difference * kMevPerU, kEnergyDiffIntegers, nDecimal_, 0, 0))));
+    fields_.SetDifference(Difference::Energy,
+                          std::string(TrimBlanks(Num2Field(difference * kMevPerU,
+                                                           kEnergyDiffIntegers, nDecimal_, 0, 0))));
 }
 
 void Channels::ClearAll() {
-    sums_ = ChannelSums{};
-    for (int i = 0; i < kInitialRows; ++i) {
-        fields_.SetText(TextField::Zinit, i, "");
-        fields_.SetText(TextField::Ainit, i, "");
-        fields_.SetText(TextField::Avalinit, i, "");
-        fields_.SetCaption(NameLabel::Nameinit, i, "");
-        MarkRow(RowButton::Setinit, RowButton::Detinit, i, false);
+    totals_ = {};
+    for (const Channel channel : kChannels) {
+        for (int row = 0; row < RowCount(channel); ++row) {
+            ClearRow(channel, row);
+        }
     }
-    for (int i = 0; i < kFinalRows; ++i) {
-        fields_.SetText(TextField::Zfinal, i, "");
-        fields_.SetText(TextField::Afinal, i, "");
-        fields_.SetText(TextField::Num, i, "1");
-        fields_.SetText(TextField::Avalfinal, i, "");
-        fields_.SetCaption(NameLabel::Namefinal, i, "");
-        MarkRow(RowButton::Setfinal, RowButton::Detfinal, i, false);
+    fields_.SetDifference(Difference::Mass, "");
+    fields_.SetDifference(Difference::Energy, "");
+}
+
+void Channels::ClearRow(Channel channel, int row) {
+    fields_.SetText({channel, Column::Z, row}, "");
+    fields_.SetText({channel, Column::A, row}, "");
+    if (HasColumn(channel, Column::Num)) {
+        fields_.SetText({channel, Column::Num, row}, "1");
     }
-    fields_.SetText(TextField::Adiff, 0, "");
-    fields_.SetText(TextField::Ediff, 0, "");
+    fields_.SetText({channel, Column::Mass, row}, "");
+    fields_.SetCaption({channel, Column::Name, row}, "");
+    Rows(channel)[static_cast<std::size_t>(row)].reset();
+    ShowRowState(channel, row);
+}
+
+void Channels::ShowRowState(Channel channel, int row) {
+    const RowLook& look = Row(channel, row) ? kCommittedRow : kOpenRow;
+    fields_.SetCaption({channel, Column::Set, row}, look.caption);
+    fields_.SetBackground({channel, Column::Set, row}, look.background);
+    fields_.SetEnabled({channel, Column::Detail, row}, look.detailEnabled);
+}
+
+void Channels::ShowRowMass(Channel channel, int row, const NuclideRecord& nucleus) {
+    const Cell massBox{channel, Column::Mass, row};
+    fields_.SetTextColor(massBox, kBlack);
+    fields_.SetText(massBox, Num2Field(MassOf(nucleus), kRowMassIntegers, kRowMassDecimals, 0, 0));
+    if (nucleus.flags[kMassSlot] == ValueFlag::Estimated) {
+        fields_.SetTextColor(massBox, kEstimatedRed);
+    }
 }
 
 void Channels::cmdUp_Click() {

@@ -1,29 +1,68 @@
 #pragma once
-// The fields of the main window as the channel logic sees them. The Qt main
-// window implements this over its real controls; the tests implement it in
-// memory. Every control of a channel row is an array indexed by the row:
-// 0..2 in the initial channel, 0..4 in the final channel (4 = residual).
+// The fields of the main window as the channel logic sees them: one grid of
+// row controls for each channel, addressed by channel, column and row, and
+// the two difference boxes below. The Qt main window implements this over
+// its real controls; the tests implement it in memory. The channel logic
+// only writes and reads texts; what a row's state is, it keeps itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace nuk {
 
-enum class TextField {
-    Zinit,      // entry: Z or a notation, initial rows
-    Ainit,      // entry: A, initial rows
-    Avalinit,   // output: atomic mass, initial rows
-    Zfinal,     // entry: Z or a notation, final rows
-    Afinal,     // entry: A, final rows
-    Num,        // entry: number of particles, final rows
-    Avalfinal,  // output: atomic mass of one particle, final rows
-    Adiff,      // output: mass difference in u (index 0 only)
-    Ediff,      // output: energy difference in MeV (index 0 only)
+enum class Channel { Initial, Final };
+
+inline constexpr int kChannelCount = 2;
+inline constexpr int kInitialRows = 3;
+inline constexpr int kFinalRows = 5;
+inline constexpr int kResidualRow = 4;  // the final row that offers the residual nucleus
+inline constexpr int kMostRows = kFinalRows;
+
+constexpr int RowCount(Channel channel) {
+    return channel == Channel::Initial ? kInitialRows : kFinalRows;
+}
+
+// The controls of a row, left to right.
+enum class Column {
+    Z,       // text: Z or a nuclide notation
+    A,       // text: A
+    Num,     // text: number of particles (final channel only)
+    Set,     // button: commits or resets the row
+    Name,    // label: element name of the row's nucleus
+    Mass,    // text: atomic mass of one particle
+    Detail,  // button: opens the detail window of the row's nucleus
 };
 
-enum class NameLabel { Nameinit, Namefinal };
+inline constexpr int kColumnCount = 7;
 
-enum class RowButton { Setinit, Detinit, Setfinal, Detfinal };
+constexpr std::size_t IndexOf(Channel channel) {
+    return static_cast<std::size_t>(channel);
+}
+constexpr std::size_t IndexOf(Column column) {
+    return static_cast<std::size_t>(column);
+}
+
+// Whether a row of the channel has the column, and what kind of control it is.
+constexpr bool HasColumn(Channel channel, Column column) {
+    return column != Column::Num || channel == Channel::Final;
+}
+constexpr bool IsTextField(Column column) {
+    return column == Column::Z || column == Column::A || column == Column::Num ||
+           column == Column::Mass;
+}
+constexpr bool IsButton(Column column) {
+    return column == Column::Set || column == Column::Detail;
+}
+
+struct Cell {
+    Channel channel = Channel::Initial;
+    Column column = Column::Z;
+    int row = 0;
+};
+
+// The two result boxes: the mass difference in u and in MeV.
+enum class Difference { Mass, Energy };
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -41,17 +80,20 @@ class MainWindowFields {
 public:
     virtual ~MainWindowFields() = default;
 
-    virtual std::string Text(TextField field, int index) const = 0;
-    virtual void SetText(TextField field, int index, const std::string& text) = 0;
-    virtual void SetTextColor(TextField field, int index, Rgb color) = 0;
-    virtual void SetFocus(TextField field, int index) = 0;
+    // Text fields (Z, A, Num, Mass).
+    virtual std::string Text(Cell cell) const = 0;
+    virtual void SetText(Cell cell, const std::string& text) = 0;
+    virtual void SetTextColor(Cell cell, Rgb color) = 0;
+    virtual void SetFocus(Cell cell) = 0;
 
-    virtual void SetCaption(NameLabel label, int index, const std::string& caption) = 0;
+    // The name label or a button.
+    virtual void SetCaption(Cell cell, const std::string& caption) = 0;
 
-    virtual std::string Caption(RowButton button, int index) const = 0;
-    virtual void SetCaption(RowButton button, int index, const std::string& caption) = 0;
-    virtual void SetBackground(RowButton button, int index, Rgb color) = 0;
-    virtual void SetEnabled(RowButton button, int index, bool enabled) = 0;
+    // Buttons (Set, Detail).
+    virtual void SetBackground(Cell cell, Rgb color) = 0;
+    virtual void SetEnabled(Cell cell, bool enabled) = 0;
+
+    virtual void SetDifference(Difference box, const std::string& text) = 0;
 };
 
 }  // namespace nuk

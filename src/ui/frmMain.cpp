@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "detail/DetailSelection.h"
@@ -47,14 +48,20 @@ QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-std::size_t Idx(TextField field) {
-    return static_cast<std::size_t>(field);
+template <class Grid>
+auto& At(Grid& grid, Cell cell) {
+    return grid.at(IndexOf(cell.channel))
+        .at(IndexOf(cell.column))
+        .at(static_cast<std::size_t>(cell.row));
 }
-std::size_t Idx(RowButton button) {
-    return static_cast<std::size_t>(button);
-}
-std::size_t Idx(NameLabel label) {
-    return static_cast<std::size_t>(label);
+
+// The control of a cell, which the window must have.
+template <class Control>
+Control& Existing(Control* control) {
+    if (control == nullptr) {
+        throw std::out_of_range("the main window has no such control");
+    }
+    return *control;
 }
 
 }  // namespace
@@ -82,8 +89,8 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
 frmMain::~frmMain() = default;
 
 void frmMain::BuildInitialChannel() {
-    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. ") + QString::fromLatin1(kVersion), 4680, 0, 855, 255,
-             Qt::AlignRight, DefaultUiFont());
+    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. ") + QString::fromLatin1(kVersion),
+             4680, 0, 855, 255, Qt::AlignRight, DefaultUiFont());
     NewLabel(QStringLiteral("Label1(0)"), QStringLiteral("[ Initial Channel ]"), 120, 120, 1815,
              255, Qt::AlignLeft, UiFont(9.75, true), kHeadingColor);
     const QFont heading = UiFont(9.75, true);
@@ -96,22 +103,21 @@ void frmMain::BuildInitialChannel() {
 
     for (int i = 0; i < kInitialRows; ++i) {
         const double top = InitialRowTop(i);
-        NewField(TextField::Zinit, i, Indexed("txtZinit", i), 240, top, 615, 270);
-        NewField(TextField::Ainit, i, Indexed("txtAinit", i), 960, top, 735, 270);
-        QPushButton* set = NewButton(Indexed("cmdSetinit", i), QStringLiteral("set"), 1800, top,
-                                     615, 255, kOpenRowBlue);
-        rowButtons_[Idx(RowButton::Setinit)].push_back(set);
+        const auto cell = [i](Column column) { return Cell{Channel::Initial, column, i}; };
+        NewRowField(cell(Column::Z), Indexed("txtZinit", i), 240, top, 615, 270);
+        NewRowField(cell(Column::A), Indexed("txtAinit", i), 960, top, 735, 270);
+        QPushButton* set = NewRowButton(cell(Column::Set), Indexed("cmdSetinit", i), QString(),
+                                        1800, top, 615, 255);
         connect(set, &QPushButton::clicked, this, [this, i] { channels_->cmdSetinit_Click(i); });
-        nameLabels_[Idx(NameLabel::Nameinit)].push_back(
+        At(rowLabels_, cell(Column::Name)) =
             NewLabel(Indexed("lblNameinit", i), QString(), 2520, top, 495, 255, Qt::AlignHCenter,
-                     UiFont(11.25, true), kNameColor));
+                     UiFont(11.25, true), kNameColor);
         ClipField* mass =
-            NewField(TextField::Avalinit, i, Indexed("txtAvalinit", i), 3120, top, 1215, 270);
+            NewRowField(cell(Column::Mass), Indexed("txtAvalinit", i), 3120, top, 1215, 270);
         mass->setFont(UiFont(9, true));
-        QPushButton* detail = NewButton(Indexed("cmdDetinit", i), QStringLiteral("detail"), 4560,
-                                        top, 615, 255, kDetailOrange);
-        detail->setEnabled(false);
-        rowButtons_[Idx(RowButton::Detinit)].push_back(detail);
+        QPushButton* detail =
+            NewRowButton(cell(Column::Detail), Indexed("cmdDetinit", i), QStringLiteral("detail"),
+                         4560, top, 615, 255, kDetailOrange);
         connect(detail, &QPushButton::clicked, this, [this, i] { cmdDetinit_Click(i); });
     }
 
@@ -134,24 +140,22 @@ void frmMain::BuildFinalChannel() {
 
     for (int j = 0; j < kFinalRows; ++j) {
         const double top = FinalRowTop(j);
-        NewField(TextField::Zfinal, j, Indexed("txtZfinal", j), 240, top, 615, 270);
-        NewField(TextField::Afinal, j, Indexed("txtAfinal", j), 960, top, 735, 270);
-        NewField(TextField::Num, j, Indexed("txtNum", j), 1800, top, 375, 270)
-            ->setText(QStringLiteral("1"));
-        QPushButton* set = NewButton(Indexed("cmdSetfinal", j), QStringLiteral("set"), 2280, top,
-                                     615, 255, kOpenRowBlue);
-        rowButtons_[Idx(RowButton::Setfinal)].push_back(set);
+        const auto cell = [j](Column column) { return Cell{Channel::Final, column, j}; };
+        NewRowField(cell(Column::Z), Indexed("txtZfinal", j), 240, top, 615, 270);
+        NewRowField(cell(Column::A), Indexed("txtAfinal", j), 960, top, 735, 270);
+        NewRowField(cell(Column::Num), Indexed("txtNum", j), 1800, top, 375, 270);
+        QPushButton* set = NewRowButton(cell(Column::Set), Indexed("cmdSetfinal", j), QString(),
+                                        2280, top, 615, 255);
         connect(set, &QPushButton::clicked, this, [this, j] { channels_->cmdSetfinal_Click(j); });
-        nameLabels_[Idx(NameLabel::Namefinal)].push_back(
+        At(rowLabels_, cell(Column::Name)) =
             NewLabel(Indexed("lblNamefinal", j), QString(), 3000, top, 495, 255, Qt::AlignHCenter,
-                     UiFont(11.25, true), kNameColor));
+                     UiFont(11.25, true), kNameColor);
         ClipField* mass =
-            NewField(TextField::Avalfinal, j, Indexed("txtAvalfinal", j), 3480, top, 1215, 270);
+            NewRowField(cell(Column::Mass), Indexed("txtAvalfinal", j), 3480, top, 1215, 270);
         mass->setFont(UiFont(9, true));
-        QPushButton* detail = NewButton(Indexed("cmdDetfinal", j), QStringLiteral("detail"), 4800,
-                                        top, 615, 255, kDetailOrange);
-        detail->setEnabled(false);
-        rowButtons_[Idx(RowButton::Detfinal)].push_back(detail);
+        QPushButton* detail =
+            NewRowButton(cell(Column::Detail), Indexed("cmdDetfinal", j), QStringLiteral("detail"),
+                         4800, top, 615, 255, kDetailOrange);
         connect(detail, &QPushButton::clicked, this, [this, j] { cmdDetfinal_Click(j); });
     }
 
@@ -163,12 +167,12 @@ void frmMain::BuildResultBlock() {
     const QFont big = UiFont(14.25, true);
     NewLabel(QStringLiteral("Label1(2)"), QStringLiteral("[ Total Mass Difference ]"), 120, 4200,
              3015, 255, Qt::AlignLeft, UiFont(9.75, true), kHeadingColor);
-    NewField(TextField::Adiff, 0, QStringLiteral("txtAdiff"), 120, kAdiffTop, 2895, kResultHeight)
-        ->setFont(big);
+    txtAdiff_ = NewField(QStringLiteral("txtAdiff"), 120, kAdiffTop, 2895, kResultHeight);
+    txtAdiff_->setFont(big);
     NewLabel(QStringLiteral("Label3(0)"), QStringLiteral("amu"), 3120, kAdiffTop, 735,
              kResultHeight, Qt::AlignLeft, big);
-    NewField(TextField::Ediff, 0, QStringLiteral("txtEdiff"), 120, kEdiffTop, 2895, kResultHeight)
-        ->setFont(big);
+    txtEdiff_ = NewField(QStringLiteral("txtEdiff"), 120, kEdiffTop, 2895, kResultHeight);
+    txtEdiff_->setFont(big);
     NewLabel(QStringLiteral("Label3(1)"), QStringLiteral("MeV"), 3120, kEdiffTop, 735,
              kResultHeight, Qt::AlignLeft, big);
 
@@ -189,32 +193,29 @@ void frmMain::BuildResultBlock() {
 
 void frmMain::SetFocusOrder() {
     std::vector<QWidget*> order;
-    for (int i = 0; i < kInitialRows; ++i) {
-        order.push_back(&Field(TextField::Zinit, i));
-        order.push_back(&Field(TextField::Ainit, i));
-        order.push_back(&Button(RowButton::Setinit, i));
+    for (const Channel channel : {Channel::Initial, Channel::Final}) {
+        for (int row = 0; row < RowCount(channel); ++row) {
+            order.push_back(&Field({channel, Column::Z, row}));
+            order.push_back(&Field({channel, Column::A, row}));
+            if (HasColumn(channel, Column::Num)) {
+                order.push_back(&Field({channel, Column::Num, row}));
+            }
+            order.push_back(&Button({channel, Column::Set, row}));
+        }
     }
-    for (int j = 0; j < kFinalRows; ++j) {
-        order.push_back(&Field(TextField::Zfinal, j));
-        order.push_back(&Field(TextField::Afinal, j));
-        order.push_back(&Field(TextField::Num, j));
-        order.push_back(&Button(RowButton::Setfinal, j));
-    }
-    order.push_back(&Field(TextField::Adiff, 0));
-    order.push_back(&Field(TextField::Ediff, 0));
+    order.push_back(txtAdiff_);
+    order.push_back(txtEdiff_);
     order.push_back(cmdClear_);
     order.push_back(cmdEnd_);
-    for (int i = 0; i < kInitialRows; ++i) {
-        order.push_back(&Button(RowButton::Detinit, i));
+    for (const Channel channel : {Channel::Initial, Channel::Final}) {
+        for (int row = 0; row < RowCount(channel); ++row) {
+            order.push_back(&Button({channel, Column::Detail, row}));
+        }
     }
-    for (int j = 0; j < kFinalRows; ++j) {
-        order.push_back(&Button(RowButton::Detfinal, j));
-    }
-    for (int i = 0; i < kInitialRows; ++i) {
-        order.push_back(&Field(TextField::Avalinit, i));
-    }
-    for (int j = 0; j < kFinalRows; ++j) {
-        order.push_back(&Field(TextField::Avalfinal, j));
+    for (const Channel channel : {Channel::Initial, Channel::Final}) {
+        for (int row = 0; row < RowCount(channel); ++row) {
+            order.push_back(&Field({channel, Column::Mass, row}));
+        }
     }
     order.push_back(cmdUp_);
     order.push_back(cmdDown_);
@@ -225,10 +226,14 @@ void frmMain::SetFocusOrder() {
 
 void frmMain::Form_Load() {
     channels_->Load();
-    for (TextField entry : {TextField::Zinit, TextField::Ainit, TextField::Zfinal,
-                            TextField::Afinal, TextField::Num}) {
-        for (ClipField* field : fields_[Idx(entry)]) {
-            DisableInputMethod(*field);
+    for (const Channel channel : {Channel::Initial, Channel::Final}) {
+        for (const Column entry : {Column::Z, Column::A, Column::Num}) {
+            if (!HasColumn(channel, entry)) {
+                continue;
+            }
+            for (int row = 0; row < RowCount(channel); ++row) {
+                DisableInputMethod(Field({channel, entry, row}));
+            }
         }
     }
     // up sits on dwn, the pair centred on the span of both result fields;
@@ -239,7 +244,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_Activate() {
-    Field(TextField::Zinit, 0).setFocus(Qt::ActiveWindowFocusReason);
+    Field({Channel::Initial, Column::Z, 0}).setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool frmMain::event(QEvent* event) {
@@ -251,46 +256,61 @@ bool frmMain::event(QEvent* event) {
 }
 
 void frmMain::cmdDetinit_Click(int index) {
-    auto* window = new frmDetail(SelectionOf(channels_->InitialRow(index).nucleus));
-    window->show();
+    OpenDetail(Channel::Initial, index);
 }
 
 void frmMain::cmdDetfinal_Click(int index) {
-    auto* window = new frmDetail(SelectionOf(channels_->FinalRow(index).nucleus));
-    window->show();
+    OpenDetail(Channel::Final, index);
+}
+
+void frmMain::OpenDetail(Channel channel, int row) {
+    // The button is enabled only while the row is committed.
+    if (const auto& committed = channels_->Row(channel, row)) {
+        auto* window = new frmDetail(SelectionOf(committed->nucleus));
+        window->show();
+    }
 }
 
 void frmMain::cmdClear_Click() {
     channels_->ClearAll();
-    Field(TextField::Zinit, 0).setFocus(Qt::OtherFocusReason);
+    Field({Channel::Initial, Column::Z, 0}).setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::cmdEnd_Click() {
     end_();
 }
 
-ClipField* frmMain::NewField(TextField role, int index, const QString& name, double left,
-                             double top, double width, double height) {
+ClipField* frmMain::NewField(const QString& name, double left, double top, double width,
+                             double height) {
     auto* field = new ClipField(this);
     Place(*field, name, left, top, width, height);
     SetUpTextField(*field, DefaultUiFont());
     field->setCopyOnDoubleClick(true);
-    auto& array = fields_[Idx(role)];
-    if (array.size() <= static_cast<std::size_t>(index)) {
-        array.resize(static_cast<std::size_t>(index) + 1);
-    }
-    array[static_cast<std::size_t>(index)] = field;
     return field;
 }
 
+ClipField* frmMain::NewRowField(Cell cell, const QString& name, double left, double top,
+                                double width, double height) {
+    return At(rowFields_, cell) = NewField(name, left, top, width, height);
+}
+
 QPushButton* frmMain::NewButton(const QString& name, const QString& caption, double left,
-                                double top, double width, double height, Rgb background) {
+                                double top, double width, double height,
+                                std::optional<Rgb> background) {
     auto* button = new QPushButton(caption, this);
     Place(*button, name, left, top, width, height);
     button->setAutoDefault(false);
     button->setDefault(false);
-    SetButtonBackground(*button, ToQColor(background));
+    if (background) {
+        SetButtonBackground(*button, ToQColor(*background));
+    }
     return button;
+}
+
+QPushButton* frmMain::NewRowButton(Cell cell, const QString& name, const QString& caption,
+                                   double left, double top, double width, double height,
+                                   std::optional<Rgb> background) {
+    return At(rowButtons_, cell) = NewButton(name, caption, left, top, width, height, background);
 }
 
 QLabel* frmMain::NewLabel(const QString& name, const QString& caption, double left, double top,
@@ -303,49 +323,56 @@ QLabel* frmMain::NewLabel(const QString& name, const QString& caption, double le
     return label;
 }
 
-ClipField& frmMain::Field(TextField field, int index) const {
-    return *fields_.at(Idx(field)).at(static_cast<std::size_t>(index));
+ClipField& frmMain::Field(Cell cell) const {
+    return Existing(At(rowFields_, cell));
 }
 
-QPushButton& frmMain::Button(RowButton button, int index) const {
-    return *rowButtons_.at(Idx(button)).at(static_cast<std::size_t>(index));
+QPushButton& frmMain::Button(Cell cell) const {
+    return Existing(At(rowButtons_, cell));
 }
 
-std::string frmMain::Text(TextField field, int index) const {
-    return Field(field, index).text().toStdString();
+QLabel& frmMain::Label(Cell cell) const {
+    return Existing(At(rowLabels_, cell));
 }
 
-void frmMain::SetText(TextField field, int index, const std::string& text) {
-    Field(field, index).setText(QString::fromStdString(text));
+ClipField& frmMain::Field(Difference box) const {
+    return Existing(box == Difference::Mass ? txtAdiff_ : txtEdiff_);
 }
 
-void frmMain::SetTextColor(TextField field, int index, Rgb color) {
-    nuk::SetTextColor(Field(field, index), ToQColor(color));
+std::string frmMain::Text(Cell cell) const {
+    return Field(cell).text().toStdString();
 }
 
-void frmMain::SetFocus(TextField field, int index) {
-    Field(field, index).setFocus(Qt::OtherFocusReason);
+void frmMain::SetText(Cell cell, const std::string& text) {
+    Field(cell).setText(QString::fromStdString(text));
 }
 
-void frmMain::SetCaption(NameLabel label, int index, const std::string& caption) {
-    SetLabelText(*nameLabels_.at(Idx(label)).at(static_cast<std::size_t>(index)),
-                 QString::fromStdString(caption));
+void frmMain::SetTextColor(Cell cell, Rgb color) {
+    nuk::SetTextColor(Field(cell), ToQColor(color));
 }
 
-std::string frmMain::Caption(RowButton button, int index) const {
-    return Button(button, index).text().toStdString();
+void frmMain::SetFocus(Cell cell) {
+    Field(cell).setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::SetCaption(RowButton button, int index, const std::string& caption) {
-    Button(button, index).setText(QString::fromStdString(caption));
+void frmMain::SetCaption(Cell cell, const std::string& caption) {
+    if (cell.column == Column::Name) {
+        SetLabelText(Label(cell), QString::fromStdString(caption));
+    } else {
+        Button(cell).setText(QString::fromStdString(caption));
+    }
 }
 
-void frmMain::SetBackground(RowButton button, int index, Rgb color) {
-    SetButtonBackground(Button(button, index), ToQColor(color));
+void frmMain::SetBackground(Cell cell, Rgb color) {
+    SetButtonBackground(Button(cell), ToQColor(color));
 }
 
-void frmMain::SetEnabled(RowButton button, int index, bool enabled) {
-    Button(button, index).setEnabled(enabled);
+void frmMain::SetEnabled(Cell cell, bool enabled) {
+    Button(cell).setEnabled(enabled);
+}
+
+void frmMain::SetDifference(Difference box, const std::string& text) {
+    Field(box).setText(QString::fromStdString(text));
 }
 
 }  // namespace nuk

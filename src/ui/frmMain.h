@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "channels/Channels.h"
@@ -33,15 +34,14 @@ public:
     frmMain(const std::filesystem::path& tableFolder, UserMessages& messages, ProgramEnd end);
     ~frmMain() override;
 
-    std::string Text(TextField field, int index) const override;
-    void SetText(TextField field, int index, const std::string& text) override;
-    void SetTextColor(TextField field, int index, Rgb color) override;
-    void SetFocus(TextField field, int index) override;
-    void SetCaption(NameLabel label, int index, const std::string& caption) override;
-    std::string Caption(RowButton button, int index) const override;
-    void SetCaption(RowButton button, int index, const std::string& caption) override;
-    void SetBackground(RowButton button, int index, Rgb color) override;
-    void SetEnabled(RowButton button, int index, bool enabled) override;
+    std::string Text(Cell cell) const override;
+    void SetText(Cell cell, const std::string& text) override;
+    void SetTextColor(Cell cell, Rgb color) override;
+    void SetFocus(Cell cell) override;
+    void SetCaption(Cell cell, const std::string& caption) override;
+    void SetBackground(Cell cell, Rgb color) override;
+    void SetEnabled(Cell cell, bool enabled) override;
+    void SetDifference(Difference box, const std::string& text) override;
 
     const Channels& channels() const { return *channels_; }
 
@@ -58,27 +58,44 @@ private:
 
     void cmdDetinit_Click(int index);
     void cmdDetfinal_Click(int index);
+    void OpenDetail(Channel channel, int row);
     void cmdClear_Click();
     void cmdEnd_Click();
 
-    ClipField* NewField(TextField role, int index, const QString& name, double left, double top,
-                        double width, double height);
+    // A row control is registered under its cell; its start state is the
+    // calculator's to give (Form_Load).
+    ClipField* NewField(const QString& name, double left, double top, double width, double height);
+    ClipField* NewRowField(Cell cell, const QString& name, double left, double top, double width,
+                           double height);
     QPushButton* NewButton(const QString& name, const QString& caption, double left, double top,
-                           double width, double height, Rgb background);
+                           double width, double height,
+                           std::optional<Rgb> background = std::nullopt);
+    QPushButton* NewRowButton(Cell cell, const QString& name, const QString& caption, double left,
+                              double top, double width, double height,
+                              std::optional<Rgb> background = std::nullopt);
     QLabel* NewLabel(const QString& name, const QString& caption, double left, double top,
                      double width, double height, Qt::Alignment alignment, const QFont& font,
                      const QColor& color = Qt::black);
 
-    ClipField& Field(TextField field, int index) const;
-    QPushButton& Button(RowButton button, int index) const;
+    ClipField& Field(Cell cell) const;
+    QPushButton& Button(Cell cell) const;
+    QLabel& Label(Cell cell) const;
+    ClipField& Field(Difference box) const;
 
     MassTable table_;
     ProgramEnd end_;
     std::unique_ptr<Channels> channels_;
 
-    std::array<std::vector<ClipField*>, 9> fields_{};
-    std::array<std::vector<QLabel*>, 2> nameLabels_{};
-    std::array<std::vector<QPushButton*>, 4> rowButtons_{};
+    // The row controls by channel, column and row; a cell that the window
+    // has not, or a control of another kind, stays null.
+    template <class Control>
+    using RowGrid =
+        std::array<std::array<std::array<Control*, kMostRows>, kColumnCount>, kChannelCount>;
+    RowGrid<ClipField> rowFields_{};
+    RowGrid<QLabel> rowLabels_{};
+    RowGrid<QPushButton> rowButtons_{};
+    ClipField* txtAdiff_ = nullptr;
+    ClipField* txtEdiff_ = nullptr;
     QPushButton* cmdUp_ = nullptr;
     QPushButton* cmdDown_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

@@ -1,55 +1,63 @@
 #include "FakeMainWindow.h"
 
+#include <array>
+#include <stdexcept>
+
 namespace nuk::test {
 
 namespace {
 
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
+const char* StemOf(Column column) {
+    switch (column) {
+        case Column::Z:
+            return "txtZ";
+        case Column::A:
+            return "txtA";
+        case Column::Num:
+            return "txtNum";
+        case Column::Set:
+            return "cmdSet";
+        case Column::Name:
+            return "lblName";
+        case Column::Mass:
+            return "txtAval";
+        case Column::Detail:
+            return "cmdDet";
+    }
+    throw std::out_of_range("no such column");
+}
+
+constexpr std::array kColumns = {Column::Z,    Column::A,    Column::Num,   Column::Set,
+                                 Column::Name, Column::Mass, Column::Detail};
+constexpr std::array kChannels = {Channel::Initial, Channel::Final};
+
+template <class Map>
+auto& Known(Map& map, const std::string& control, const char* kind) {
+    const auto it = map.find(control);
+    if (it == map.end()) {
+        throw std::out_of_range("the window has no " + std::string(kind) + " named \"" + control +
+                                "\"");
+    }
+    return it->second;
 }
 
 }  // namespace
 
-std::string ControlName(TextField field, int index) {
-    switch (field) {
-        case TextField::Zinit:
-            return Indexed("txtZinit", index);
-        case TextField::Ainit:
-            return Indexed("txtAinit", index);
-        case TextField::Avalinit:
-            return Indexed("txtAvalinit", index);
-        case TextField::Zfinal:
-            return Indexed("txtZfinal", index);
-        case TextField::Afinal:
-            return Indexed("txtAfinal", index);
-        case TextField::Num:
-            return Indexed("txtNum", index);
-        case TextField::Avalfinal:
-            return Indexed("txtAvalfinal", index);
-        case TextField::Adiff:
-            return "txtAdiff";
-        case TextField::Ediff:
-            return "txtEdiff";
+std::string ControlName(Cell cell) {
+    if (!HasColumn(cell.channel, cell.column) || cell.row < 0 ||
+        cell.row >= RowCount(cell.channel)) {
+        throw std::out_of_range("the window has no such row control");
     }
-    return "?";
+    // The number of particles exists in the final channel only and carries
+    // no channel suffix.
+    const std::string channel = cell.column == Column::Num         ? ""
+                                : cell.channel == Channel::Initial ? "init"
+                                                                   : "final";
+    return StemOf(cell.column) + channel + "(" + std::to_string(cell.row) + ")";
 }
 
-std::string ControlName(NameLabel label, int index) {
-    return Indexed(label == NameLabel::Nameinit ? "lblNameinit" : "lblNamefinal", index);
-}
-
-std::string ControlName(RowButton button, int index) {
-    switch (button) {
-        case RowButton::Setinit:
-            return Indexed("cmdSetinit", index);
-        case RowButton::Detinit:
-            return Indexed("cmdDetinit", index);
-        case RowButton::Setfinal:
-            return Indexed("cmdSetfinal", index);
-        case RowButton::Detfinal:
-            return Indexed("cmdDetfinal", index);
-    }
-    return "?";
+std::string ControlName(Difference box) {
+    return box == Difference::Mass ? "txtAdiff" : "txtEdiff";
 }
 
 std::string ColorName(Rgb color) {
@@ -65,79 +73,108 @@ std::string ColorName(Rgb color) {
            std::to_string(color.b) + ")";
 }
 
+FakeMainWindow::FakeMainWindow() {
+    for (const Channel channel : kChannels) {
+        for (const Column column : kColumns) {
+            if (!HasColumn(channel, column)) {
+                continue;
+            }
+            for (int row = 0; row < RowCount(channel); ++row) {
+                const std::string name = ControlName(Cell{channel, column, row});
+                text_[name] = "";
+                if (IsTextField(column)) {
+                    color_[name] = kBlack;
+                } else if (IsButton(column)) {
+                    background_[name] = Rgb{};
+                    enabled_[name] = true;
+                }
+            }
+        }
+    }
+    for (const Difference box : {Difference::Mass, Difference::Energy}) {
+        text_[ControlName(box)] = "";
+        color_[ControlName(box)] = kBlack;
+    }
+}
+
 void FakeMainWindow::Log(std::string write) {
     if (logWrites) {
         writes.push_back(std::move(write));
     }
 }
 
-std::string FakeMainWindow::Text(TextField field, int index) const {
-    return Get(ControlName(field, index));
+std::string FakeMainWindow::Text(Cell cell) const {
+    const std::string name = ControlName(cell);
+    Known(color_, name, "text field");
+    return Get(name);
 }
 
-void FakeMainWindow::SetText(TextField field, int index, const std::string& text) {
-    const std::string name = ControlName(field, index);
+void FakeMainWindow::SetText(Cell cell, const std::string& text) {
+    const std::string name = ControlName(cell);
+    Known(color_, name, "text field");
     text_[name] = text;
     Log("SetText " + name + "=" + text);
 }
 
-void FakeMainWindow::SetTextColor(TextField field, int index, Rgb color) {
-    const std::string name = ControlName(field, index);
-    color_[name] = color;
+void FakeMainWindow::SetTextColor(Cell cell, Rgb color) {
+    const std::string name = ControlName(cell);
+    Known(color_, name, "text field") = color;
     Log("SetTextColor " + name + "=" + ColorName(color));
 }
 
-void FakeMainWindow::SetFocus(TextField field, int index) {
-    focus_ = ControlName(field, index);
+void FakeMainWindow::SetFocus(Cell cell) {
+    const std::string name = ControlName(cell);
+    Known(color_, name, "text field");
+    focus_ = name;
     Log("SetFocus " + focus_);
 }
 
-void FakeMainWindow::SetCaption(NameLabel label, int index, const std::string& caption) {
-    const std::string name = ControlName(label, index);
-    text_[name] = caption;
+void FakeMainWindow::SetCaption(Cell cell, const std::string& caption) {
+    if (cell.column != Column::Name && !IsButton(cell.column)) {
+        throw std::out_of_range("a text field has no caption: " + ControlName(cell));
+    }
+    const std::string name = ControlName(cell);
+    Known(text_, name, "label or button") = caption;
     Log("SetCaption " + name + "=" + caption);
 }
 
-std::string FakeMainWindow::Caption(RowButton button, int index) const {
-    return Get(ControlName(button, index));
-}
-
-void FakeMainWindow::SetCaption(RowButton button, int index, const std::string& caption) {
-    const std::string name = ControlName(button, index);
-    text_[name] = caption;
-    Log("SetCaption " + name + "=" + caption);
-}
-
-void FakeMainWindow::SetBackground(RowButton button, int index, Rgb color) {
-    const std::string name = ControlName(button, index);
-    background_[name] = color;
+void FakeMainWindow::SetBackground(Cell cell, Rgb color) {
+    const std::string name = ControlName(cell);
+    Known(background_, name, "button") = color;
     Log("SetBackground " + name + "=" + ColorName(color));
 }
 
-void FakeMainWindow::SetEnabled(RowButton button, int index, bool enabled) {
-    const std::string name = ControlName(button, index);
-    enabled_[name] = enabled;
+void FakeMainWindow::SetEnabled(Cell cell, bool enabled) {
+    const std::string name = ControlName(cell);
+    Known(enabled_, name, "button") = enabled;
     Log("SetEnabled " + name + "=" + (enabled ? "1" : "0"));
 }
 
+void FakeMainWindow::SetDifference(Difference box, const std::string& text) {
+    const std::string name = ControlName(box);
+    text_[name] = text;
+    Log("SetText " + name + "=" + text);
+}
+
+void FakeMainWindow::Type(const std::string& control, const std::string& text) {
+    Known(color_, control, "text field");
+    text_[control] = text;
+}
+
 std::string FakeMainWindow::Get(const std::string& control) const {
-    const auto it = text_.find(control);
-    return it == text_.end() ? std::string() : it->second;
+    return Known(text_, control, "control");
 }
 
 Rgb FakeMainWindow::TextColor(const std::string& control) const {
-    const auto it = color_.find(control);
-    return it == color_.end() ? kBlack : it->second;
+    return Known(color_, control, "text field");
 }
 
 Rgb FakeMainWindow::Background(const std::string& control) const {
-    const auto it = background_.find(control);
-    return it == background_.end() ? Rgb{} : it->second;
+    return Known(background_, control, "button");
 }
 
 bool FakeMainWindow::Enabled(const std::string& control) const {
-    const auto it = enabled_.find(control);
-    return it != enabled_.end() && it->second;
+    return Known(enabled_, control, "button");
 }
 
 }  // namespace nuk::test

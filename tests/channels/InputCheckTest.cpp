@@ -37,7 +37,8 @@ TEST_P(InputOverflow, IsSaidBeforeAnythingChanges) {
         h.Do(action);
     }
     const FakeMainWindow window = h.window;
-    const ChannelSums sums = h.channels.sums();
+    const Totals initial = h.channels.totals(Channel::Initial);
+    const Totals final = h.channels.totals(Channel::Final);
 
     h.Do(std::string("click ") + GetParam().click);
 
@@ -46,7 +47,8 @@ TEST_P(InputOverflow, IsSaidBeforeAnythingChanges) {
          "** Input Error **", MessageIcon::Exclamation}};
     EXPECT_EQ(h.messages.shown, expected);
     EXPECT_TRUE(h.window == window) << "the click changed the window";
-    EXPECT_EQ(h.channels.sums(), sums);
+    EXPECT_EQ(h.channels.totals(Channel::Initial), initial);
+    EXPECT_EQ(h.channels.totals(Channel::Final), final);
 }
 
 const std::vector<std::string> kCarbon12 = {"txtZinit(0)=C", "txtAinit(0)=12",

@@ -145,7 +145,8 @@ private:
             initial ? std::nullopt : std::optional(h_.window.Get("txtNum" + suffix));
         const auto outOfRange = FirstOutOfRange(zText, aText, numText);
         const FakeMainWindow before = h_.window;
-        const ChannelSums sumsBefore = h_.channels.sums();
+        const Totals initialBefore = h_.channels.totals(Channel::Initial);
+        const Totals finalBefore = h_.channels.totals(Channel::Final);
         const std::size_t shownBefore = h_.messages.shown.size();
         const int residualZ = SumZ(initial_) - SumZ(final_);
         const int residualA = SumA(initial_) - SumA(final_);
@@ -162,7 +163,8 @@ private:
                 << button;
             ASSERT_TRUE(h_.window == before)
                 << "an out-of-range box changed the window: " << button;
-            ASSERT_EQ(h_.channels.sums(), sumsBefore) << button;
+            ASSERT_EQ(h_.channels.totals(Channel::Initial), initialBefore) << button;
+            ASSERT_EQ(h_.channels.totals(Channel::Final), finalBefore) << button;
             return;
         }
         if (h_.messages.shown.size() != shownBefore) {
@@ -172,7 +174,8 @@ private:
             expected.Type(zBox, h_.window.Get(zBox));
             expected.Type(aBox, h_.window.Get(aBox));
             ASSERT_TRUE(h_.window == expected) << "a refused click changed the window: " << button;
-            ASSERT_EQ(h_.channels.sums(), sumsBefore) << button;
+            ASSERT_EQ(h_.channels.totals(Channel::Initial), initialBefore) << button;
+            ASSERT_EQ(h_.channels.totals(Channel::Final), finalBefore) << button;
             return;
         }
         diffShown_ = true;
@@ -195,8 +198,9 @@ private:
             ASSERT_LE(expected.N * expected.A, residualA) << button;
         }
         row = expected;
-        const CommittedRow& stored =
-            initial ? h_.channels.InitialRow(index) : h_.channels.FinalRow(index);
+        const auto& committed = h_.channels.Row(initial ? Channel::Initial : Channel::Final, index);
+        ASSERT_TRUE(committed.has_value()) << button;
+        const CommittedRow& stored = *committed;
         EXPECT_EQ(stored.nucleus.Z, row.Z);
         EXPECT_EQ(stored.nucleus.A, row.A);
         EXPECT_EQ(stored.multiplicity, row.N);
@@ -225,10 +229,13 @@ private:
         return sum;
     }
 
-    void CheckRowStates(const char* set, const char* detail, const ModelRow* rows, int count) {
-        for (int i = 0; i < count; ++i) {
+    void CheckRowStates(Channel channel, const char* set, const char* detail,
+                        const ModelRow* rows) {
+        for (int i = 0; i < RowCount(channel); ++i) {
             const std::string suffix = "(" + std::to_string(i) + ")";
             const bool committed = rows[i].committed;
+            // An open row keeps no record.
+            EXPECT_EQ(h_.channels.Row(channel, i).has_value(), committed) << set << suffix;
             EXPECT_EQ(h_.window.Get(set + suffix), committed ? "reset" : "set") << set << suffix;
             EXPECT_EQ(h_.window.Background(set + suffix),
                       committed ? kCommittedRowOrange : kOpenRowBlue);
@@ -237,15 +244,16 @@ private:
     }
 
     void CheckInvariants() {
-        const ChannelSums& sums = h_.channels.sums();
-        ASSERT_EQ(sums.SumZinit, SumZ(initial_));
-        ASSERT_EQ(sums.SumAinit, SumA(initial_));
-        ASSERT_EQ(sums.SumZfinal, SumZ(final_));
-        ASSERT_EQ(sums.SumAfinal, SumA(final_));
-        ASSERT_NEAR(sums.SumMassinit, SumMass(initial_), 1e-9);
-        ASSERT_NEAR(sums.SumMassfinal, SumMass(final_), 1e-9);
-        CheckRowStates("cmdSetinit", "cmdDetinit", initial_.data(), kInitialRows);
-        CheckRowStates("cmdSetfinal", "cmdDetfinal", final_.data(), kFinalRows);
+        const Totals& initial = h_.channels.totals(Channel::Initial);
+        const Totals& final = h_.channels.totals(Channel::Final);
+        ASSERT_EQ(initial.Z, SumZ(initial_));
+        ASSERT_EQ(initial.A, SumA(initial_));
+        ASSERT_EQ(final.Z, SumZ(final_));
+        ASSERT_EQ(final.A, SumA(final_));
+        ASSERT_NEAR(initial.mass, SumMass(initial_), 1e-9);
+        ASSERT_NEAR(final.mass, SumMass(final_), 1e-9);
+        CheckRowStates(Channel::Initial, "cmdSetinit", "cmdDetinit", initial_.data());
+        CheckRowStates(Channel::Final, "cmdSetfinal", "cmdDetfinal", final_.data());
 
         if (!diffShown_) {
             EXPECT_EQ(h_.window.Get("txtAdiff"), "");

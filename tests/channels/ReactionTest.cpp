@@ -40,8 +40,8 @@ TEST_P(WholeReaction, GivesTheQValue) {
     EXPECT_EQ(h.window.Get("txtAdiff"), GetParam().massDifference);
     EXPECT_EQ(h.window.Get("txtEdiff"), GetParam().energyDifference);
     // Charge and nucleons are used up.
-    EXPECT_EQ(h.channels.sums().SumZinit, h.channels.sums().SumZfinal);
-    EXPECT_EQ(h.channels.sums().SumAinit, h.channels.sums().SumAfinal);
+    EXPECT_EQ(h.channels.totals(Channel::Initial).Z, h.channels.totals(Channel::Final).Z);
+    EXPECT_EQ(h.channels.totals(Channel::Initial).A, h.channels.totals(Channel::Final).A);
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

@@ -22,7 +22,8 @@ struct Scenario {
 };
 
 std::string Actual(const ChannelsHarness& h, const std::string& what) {
-    const ChannelSums& s = h.channels.sums();
+    const Totals& initial = h.channels.totals(Channel::Initial);
+    const Totals& final = h.channels.totals(Channel::Final);
     auto after = [&](const char* prefix) { return what.substr(std::string(prefix).size()); };
     if (what.rfind("color ", 0) == 0)
         return ColorName(h.window.TextColor(after("color ")));
@@ -33,13 +34,13 @@ std::string Actual(const ChannelsHarness& h, const std::string& what) {
     if (what == "focus")
         return h.window.focus();
     if (what == "SumZinit")
-        return std::to_string(s.SumZinit);
+        return std::to_string(initial.Z);
     if (what == "SumAinit")
-        return std::to_string(s.SumAinit);
+        return std::to_string(initial.A);
     if (what == "SumZfinal")
-        return std::to_string(s.SumZfinal);
+        return std::to_string(final.Z);
     if (what == "SumAfinal")
-        return std::to_string(s.SumAfinal);
+        return std::to_string(final.A);
     if (what == "nDecimal")
         return std::to_string(h.channels.nDecimal());
     return h.window.Get(what);
