@@ -173,9 +173,8 @@ std::string ConvertDataLine(std::string_view line, Layout layout, std::size_t li
         if (!fitted) {
             throw ConversionError(lineNumber,
                                   "the " + std::string(kValueNames[i]) + " \"" +
-                                      std::string(text.substr(text.find_first_not_of(' '))) +
-                                      "\" does not fit into the " + std::to_string(target.width) +
-                                      " columns of its field");
+                                      std::string(TrimBlanks(text)) + "\" does not fit into the " +
+                                      std::to_string(target.width) + " columns of its field");
         }
         out.replace(target.first - 1, target.width, *fitted);
     }
@@ -220,7 +219,7 @@ Conversion ConvertMassFile(std::istream& source, std::string_view sourceName) {
             }
             layout = old ? Layout::Ame2003 : Layout::Ame2020;
         }
-        if (line.find_first_not_of(' ') == std::string_view::npos) {
+        if (TrimBlanks(line).empty()) {
             continue;  // blank lines carry nothing
         }
         body += ConvertDataLine(line, *layout, lineNumber);
