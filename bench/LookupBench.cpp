@@ -16,11 +16,12 @@ void BareLineRead(benchmark::State& state) {
     std::string_view line;
     std::size_t lines = 0;
     for (auto _ : state) {
-        LineReader reader;
-        if (!reader.Open(path)) {
+        FileSource file;
+        if (file.Open(path) != 0) {
             state.SkipWithError("cannot open MassTable.dat");
             return;
         }
+        LineReader reader(file, LineReader::kBufferSize);
         lines = 0;
         while (reader.Next(line) == LineReader::Status::Line) {
             ++lines;

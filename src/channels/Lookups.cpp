@@ -26,7 +26,11 @@ std::string DamagedText(std::size_t lineNumber) {
 
 bool FindNucleus(const MassTable& table, std::int16_t A, std::int16_t Z, NuclideRecord& record,
                  UserMessages& messages) {
-    const LookupResult found = table.LookUp(A, Z);
+    return TakeLookupResult(table.LookUp(A, Z), A, Z, record, messages);
+}
+
+bool TakeLookupResult(const LookupResult& found, std::int16_t A, std::int16_t Z,
+                      NuclideRecord& record, UserMessages& messages) {
     if (found) {
         record.name = found->name;
         record.values = found->values;

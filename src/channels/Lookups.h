@@ -19,6 +19,10 @@ namespace nuk {
 bool FindNucleus(const MassTable& table, std::int16_t A, std::int16_t Z, NuclideRecord& record,
                  UserMessages& messages);
 
+// What FindNucleus does with the result of a lookup of A and Z.
+bool TakeLookupResult(const LookupResult& found, std::int16_t A, std::int16_t Z,
+                      NuclideRecord& record, UserMessages& messages);
+
 struct Ele2ZAResult {
     std::int16_t nz = kNotSet;  // Z
     std::int16_t ma = kNotSet;  // A; stays kNotSet for an element symbol

@@ -1,96 +1,73 @@
 #include "nuclide/LineReader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 namespace nuk {
 
-namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
-}
-
-bool LineReader::Open(const std::filesystem::path& path) {
-    Close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        errorNumber_ = errno;
-        return false;
-    }
+LineReader::LineReader(ByteSource& source, std::size_t keptWidth)
+    : source_(source), keptWidth_(std::min(keptWidth, kBufferSize)) {
     buffer_.resize(kBufferSize);
-    begin_ = end_ = 0;
-    eof_ = false;
-    errorNumber_ = 0;
-    return true;
-}
-
-void LineReader::Close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    longLinePrefix_.reserve(keptWidth_);
 }
 
 bool LineReader::Refill() {
-    if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-        end_ -= begin_;
-        begin_ = 0;
+    const ssize_t n = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0) {
+        errorNumber_ = errno;
+        return false;
     }
-    if (end_ == buffer_.size()) {
-        buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
-    }
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (n > 0) {
-            end_ += static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n == 0) {
-            eof_ = true;
-            return true;
-        }
-        if (errno != EINTR) {
-            errorNumber_ = errno;
-            return false;
-        }
-    }
+    hasRead_ = true;
+    eof_ = n == 0;
+    end_ += static_cast<std::size_t>(n);
+    return true;
 }
 
 LineReader::Status LineReader::Next(std::string_view& line) {
+    line = {};
+    // The line began in an earlier buffer's worth and its kept part is in
+    // longLinePrefix_; the rest is being skipped.
+    bool longLine = false;
     std::size_t scanned = begin_;
     for (;;) {
         const void* lf = std::memchr(buffer_.data() + scanned, '\n', end_ - scanned);
-        if (lf != nullptr) {
-            const auto lfAt =
-                static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data());
-            std::size_t lineEnd = lfAt;
-            if (lineEnd > begin_ && buffer_[lineEnd - 1] == '\r') {
-                --lineEnd;
-            }
-            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
-            begin_ = lfAt + 1;
-            return Status::Line;
-        }
-        if (eof_) {
-            if (begin_ == end_) {
+        if (lf != nullptr || eof_) {
+            if (lf == nullptr && begin_ == end_ && !longLine) {
                 return Status::End;
             }
-            std::size_t lineEnd = end_;  // a last line without terminator
-            if (buffer_[lineEnd - 1] == '\r') {
-                --lineEnd;
+            // A last line may lack its terminator.
+            const std::size_t lineEnd =
+                lf != nullptr
+                    ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data())
+                    : end_;
+            const std::size_t lineBegin = begin_;
+            begin_ = std::min(lineEnd + 1, end_);
+            if (longLine) {
+                line = longLinePrefix_;
+                return Status::Line;
             }
-            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
-            begin_ = end_;
+            std::size_t length = lineEnd - lineBegin;
+            if (length > 0 && buffer_[lineBegin + length - 1] == '\r') {
+                --length;
+            }
+            line = std::string_view(buffer_.data() + lineBegin, std::min(length, keptWidth_));
             return Status::Line;
         }
-        scanned = end_ - begin_;
+        if (longLine) {
+            begin_ = end_ = 0;
+        } else if (begin_ == 0 && end_ == buffer_.size()) {
+            longLine = true;
+            longLinePrefix_.assign(buffer_.data(), keptWidth_);
+            begin_ = end_ = 0;
+        } else {
+            std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+            end_ -= begin_;
+            begin_ = 0;
+        }
+        scanned = end_;
         if (!Refill()) {
             return Status::Error;
         }
-        scanned += begin_;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "format/TextConversions.h"
 #include "format/TextHelpers.h"
+#include "nuclide/ByteSource.h"
 #include "nuclide/LineReader.h"
 
 namespace nuk {
@@ -157,13 +158,15 @@ MarkedValue ReadMarked(std::string_view field) {
     return {ReadNumber(text), ValueFlag::Experimental};
 }
 
-// The table scan: ReadLine's caller, with the one open file of a lookup.
+// The table scan: ReadLine's caller, over the bytes of one lookup.
 class TableScan {
 public:
     enum class Status { Data, End, Error };
 
-    bool Open(const std::filesystem::path& path) { return file_.Open(path); }
+    explicit TableScan(ByteSource& source) : file_(source, kKeptWidth) {}
+
     int errorNumber() const { return file_.errorNumber(); }
+    bool hasRead() const { return file_.hasRead(); }
     // 1-based number of the last line read, skipped lines included.
     std::size_t lineNumber() const { return lineNumber_; }
 
@@ -191,6 +194,9 @@ public:
     }
 
 private:
+    // The columns a data line may hold; the reader keeps no more of a line.
+    static constexpr std::size_t kKeptWidth = 123;
+
     LineReader file_;
     std::size_t lineNumber_ = 0;
 };
@@ -253,15 +259,20 @@ bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& reco
 }
 
 LookupResult MassTable::LookUp(std::int16_t A, std::int16_t Z) const {
-    using Kind = LookupFailure::Kind;
     if (A < 1 || A > kMaxTableA || Z < 0 || Z > kMaxTableZ) {
-        return LookupFailure{Kind::NotFound};
+        return LookupFailure{LookupFailure::Kind::NotFound};
     }
-    TableScan scan;
-    if (!scan.Open(path_)) {
-        const int error = scan.errorNumber();
-        return LookupFailure{error == ENOENT ? Kind::Missing : Kind::Unusable, error};
+    FileSource file;
+    if (const int error = file.Open(path_); error != 0) {
+        return LookupFailure{
+            error == ENOENT ? LookupFailure::Kind::Missing : LookupFailure::Kind::Unusable, error};
     }
+    return ScanTable(file, A, Z);
+}
+
+LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z) {
+    using Kind = LookupFailure::Kind;
+    TableScan scan(table);
     std::string_view line;
     // Lines come in runs of one A, so its text is read once a run.
     std::uint64_t aText = 0;
@@ -271,7 +282,9 @@ LookupResult MassTable::LookUp(std::int16_t A, std::int16_t Z) const {
             case TableScan::Status::End:
                 return LookupFailure{Kind::NotFound};
             case TableScan::Status::Error:
-                return LookupFailure{Kind::ReadFailed, scan.errorNumber()};
+                // A table that never gave a byte cannot be used at all.
+                return LookupFailure{scan.hasRead() ? Kind::ReadFailed : Kind::Unusable,
+                                     scan.errorNumber()};
             case TableScan::Status::Data:
                 break;
         }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "format/Result.h"
+#include "nuclide/ByteSource.h"
 #include "nuclide/NuclideRecord.h"
 
 namespace nuk {
@@ -54,6 +55,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The scan of LookUp over the bytes of a table, for A and Z in range.
+LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z);
 
 // Fills name, values and flags of record from one data line of the table,
 // the line of the nucleus with mass number A (A gives the total binding

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "channels/Lookups.h"
 #include "support/TableLines.h"
@@ -238,17 +243,99 @@ TEST_F(FindNucleusTest, ZOutOfRangeOnAnyLineReadEndsTheProgram) {
     }
 }
 
-TEST_F(FindNucleusTest, FailingReadIsReportedOnceAndEndsTheScan) {
-    // A folder of that name opens, but every read of it fails.
-    std::filesystem::create_directory(folder_.path() / "MassTable.dat");
-    EXPECT_FALSE(Find(1, 1));
-    ASSERT_EQ(messages_.shown.size(), 2u);
-    EXPECT_EQ(messages_.shown[0].title, "Error in ReadLine");
-    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
-    EXPECT_EQ(messages_.shown[1].text, NotFoundText(" 1", " 1"));
-    EXPECT_EQ(messages_.endRequests, 0);
+// A folder or a FIFO of that name is no table: the lookup says so at once
+// (it neither reads a folder nor waits for a FIFO's writer) and ends.
+TEST_F(FindNucleusTest, TableThatIsNoRegularFileEndsTheProgram) {
+    struct Case {
+        const char* name;
+        bool (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"folder",
+         [](const std::filesystem::path& p) { return std::filesystem::create_directory(p); }},
+        {"fifo", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_ = {};
+        const auto path = folder_.path() / "MassTable.dat";
+        std::filesystem::remove_all(path);
+        ASSERT_TRUE(c.make(path));
+        for (int lookup = 0; lookup < 2; ++lookup) {
+            EXPECT_FALSE(Find(1, 1));
+        }
+        ASSERT_EQ(messages_.shown.size(), 2u);
+        EXPECT_EQ(messages_.shown[0].title, "** Error **");
+        EXPECT_EQ(messages_.shown[0].icon, MessageIcon::None);
+        EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
+        EXPECT_NE(messages_.shown[0].text.find("\r\n"), std::string::npos);
+        EXPECT_EQ(messages_.endRequests, 2);
+    }
 }
+
+struct WordingCase {
+    const char* name;
+    LookupFailure failure;
+    std::vector<ShownMessage> shown;
+    int endRequests;
+};
+
+class FailureWording : public FindNucleusTest, public ::testing::WithParamInterface<WordingCase> {};
+
+TEST_P(FailureWording, ShowsItsMessagesAndEndsWhenTheTableIsUnusable) {
+    record_.name = "untouched";
+    const NuclideRecord before = record_;
+    EXPECT_FALSE(TakeLookupResult(GetParam().failure, 12, 6, record_, messages_));
+    EXPECT_EQ(messages_.shown, GetParam().shown);
+    EXPECT_EQ(messages_.endRequests, GetParam().endRequests);
+    EXPECT_EQ(record_, before);
+}
+
+std::string ErrorNo(int error) {
+    return "Error No.=" + std::to_string(error) + "\r\n" + std::strerror(error);
+}
+
+using Kind = LookupFailure::Kind;
+const char* const kConvertHint =
+    "\r\nConvert an AME mass file into the table with: ame2masstable SOURCE TABLE";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailureWording,
+    ::testing::Values(
+        WordingCase{"notFound",
+                    {Kind::NotFound},
+                    {{NotFoundText(" 6", " 12"), "** Not Found **", MessageIcon::Exclamation}},
+                    0},
+        // The data end where the table could no longer be read.
+        WordingCase{"readFailedMidTable",
+                    {Kind::ReadFailed, EIO},
+                    {{ErrorNo(EIO), "Error in ReadLine", MessageIcon::Exclamation},
+                     {NotFoundText(" 6", " 12"), "** Not Found **", MessageIcon::Exclamation}},
+                    0},
+        WordingCase{"missing",
+                    {Kind::Missing, ENOENT},
+                    {{"File MassTable.dat: Not Found", "** Error **", MessageIcon::Exclamation}},
+                    1},
+        WordingCase{"unusable",
+                    {Kind::Unusable, EACCES},
+                    {{ErrorNo(EACCES), "** Error **", MessageIcon::None}},
+                    1},
+        WordingCase{"outOfRange",
+                    {Kind::OutOfRange, ERANGE, 7},
+                    {{ErrorNo(ERANGE), "** Error **", MessageIcon::None}},
+                    1},
+        WordingCase{
+            "damaged",
+            {Kind::Damaged, 0, 42},
+            {{std::string("MassTable.dat is not in the expected layout at line 42.") + kConvertHint,
+              "** Error **", MessageIcon::Exclamation}},
+            1},
+        WordingCase{"noData",
+                    {Kind::NoData},
+                    {{std::string("MassTable.dat holds no data line.") + kConvertHint,
+                      "** Error **", MessageIcon::Exclamation}},
+                    1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FindNucleusTest, TableChangedOnDiskCountsFromTheNextLookup) {
     WriteTable(Table({kNeutron}));

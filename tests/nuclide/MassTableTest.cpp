@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
+#include "support/ScriptedSource.h"
 #include "support/TableLines.h"
 #include "support/TestSupport.h"
 
@@ -70,6 +73,43 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {Kind::OutOfRange, ERANGE, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Tables that open but give no byte are unusable; a read that fails after
+// the table has been read from ends its data.
+TEST(ScanTable, ReadFailuresSayWhetherTheTableWasReadFrom) {
+    const std::string table = Table({kProton, std::string(200'000, 'x'), kCarbon12});
+    {
+        test::ScriptedSource source(table, 1, EACCES);
+        const LookupResult found = ScanTable(source, 12, 6);
+        ASSERT_FALSE(found.ok());
+        EXPECT_EQ(found.error(), (LookupFailure{Kind::Unusable, EACCES}));
+    }
+    {
+        // The third read fails inside the long line.
+        test::ScriptedSource source(table, 3, EIO);
+        const LookupResult found = ScanTable(source, 12, 6);
+        ASSERT_FALSE(found.ok());
+        EXPECT_EQ(found.error(), (LookupFailure{Kind::ReadFailed, EIO}));
+    }
+    {
+        test::ScriptedSource source(table, 0, 0, 999);
+        EXPECT_TRUE(ScanTable(source, 12, 6).ok());
+    }
+}
+
+TEST_F(MassTableTest, FolderOrFifoIsNoTable) {
+    const auto path = folder_.path() / "MassTable.dat";
+    std::filesystem::create_directory(path);
+    LookupResult found = LookUp(1, 1);
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error(), (LookupFailure{Kind::Unusable, EISDIR}));
+
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    found = LookUp(1, 1);  // must not wait for a writer
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error(), (LookupFailure{Kind::Unusable, EINVAL}));
+}
 
 TEST(MassTablePath, RootFolderIsNotDoubled) {
     EXPECT_EQ(MassTable("/").path().string(), "/MassTable.dat");
