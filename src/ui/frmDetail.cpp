@@ -10,6 +10,7 @@
 
 #include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
+#include "ui/CommandButton.h"
 #include "ui/Look.h"
 
 namespace nuk {
@@ -78,10 +79,8 @@ void frmDetail::Build() {
         txtValue_[k] = value;
     }
 
-    cmdClose_ = new QPushButton(QStringLiteral("close"), this);
+    cmdClose_ = new CommandButton(QStringLiteral("close"), this);
     Place(*cmdClose_, QStringLiteral("cmdClose"), 3120, 4560, 735, 495);
-    cmdClose_->setAutoDefault(false);
-    cmdClose_->setDefault(false);
     SetButtonBackground(*cmdClose_, ToQColor(kClosePink));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 

@@ -12,6 +12,7 @@
 #include "format/Version.h"
 #include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
+#include "ui/CommandButton.h"
 #include "ui/Look.h"
 #include "ui/frmDetail.h"
 
@@ -82,8 +83,8 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
 frmMain::~frmMain() = default;
 
 void frmMain::BuildInitialChannel() {
-    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. ") + QString::fromLatin1(kVersion), 4680, 0, 855, 255,
-             Qt::AlignRight, DefaultUiFont());
+    NewLabel(QStringLiteral("Label4"), QStringLiteral("Ver. ") + QString::fromLatin1(kVersion),
+             4680, 0, 855, 255, Qt::AlignRight, DefaultUiFont());
     NewLabel(QStringLiteral("Label1(0)"), QStringLiteral("[ Initial Channel ]"), 120, 120, 1815,
              255, Qt::AlignLeft, UiFont(9.75, true), kHeadingColor);
     const QFont heading = UiFont(9.75, true);
@@ -285,10 +286,8 @@ ClipField* frmMain::NewField(TextField role, int index, const QString& name, dou
 
 QPushButton* frmMain::NewButton(const QString& name, const QString& caption, double left,
                                 double top, double width, double height, Rgb background) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new CommandButton(caption, this);
     Place(*button, name, left, top, width, height);
-    button->setAutoDefault(false);
-    button->setDefault(false);
     SetButtonBackground(*button, ToQColor(background));
     return button;
 }
