@@ -108,8 +108,8 @@ void frmDetail::Form_Load(const DetailContent& content) {
         SetLabelText(*Label3_[k], QString::fromStdString(content.rows[k].title));
     }
     SetLabelText(*Label7_, QString::fromStdString(content.note));
-    txtZ_->setText(QString::fromStdString(content.zText));
-    txtA_->setText(QString::fromStdString(content.aText));
+    txtZ_->showText(QString::fromStdString(content.zText));
+    txtA_->showText(QString::fromStdString(content.aText));
     SetLabelText(*Label8_, QString::fromStdString(content.symbol));
     SetLabelText(*Label9_, QString::fromStdString(content.massText));
 
@@ -122,7 +122,7 @@ void frmDetail::Form_Load(const DetailContent& content) {
 
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         SetTextColor(*txtValue_[k], content.rows[k].red ? kEstimated : QColor(Qt::black));
-        txtValue_[k]->setText(QString::fromStdString(content.rows[k].text));
+        txtValue_[k]->showText(QString::fromStdString(content.rows[k].text));
     }
     Label7_->setVisible(content.noteVisible);
 }

@@ -315,7 +315,7 @@ std::string frmMain::Text(TextField field, int index) const {
 }
 
 void frmMain::SetText(TextField field, int index, const std::string& text) {
-    Field(field, index).setText(QString::fromStdString(text));
+    Field(field, index).showText(QString::fromStdString(text));
 }
 
 void frmMain::SetTextColor(TextField field, int index, Rgb color) {
