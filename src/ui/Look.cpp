@@ -124,9 +124,11 @@ void SetTextColor(QLineEdit& field, const QColor& color) {
 void SetButtonBackground(QPushButton& button, const QColor& color) {
     const QString face = CssColor(color);
     const QString pressed = CssColor(color.darker(115));
+    // The style's own focus rectangle tints the whole face with the
+    // highlight colour: focus shows as the black frame alone.
     button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                         " border: 1px solid rgb(112, 112, 112);"
-                                        " border-radius: 2px; padding: 0px; }"
+                                        " border-radius: 2px; padding: 0px; outline: none; }"
                                         " QPushButton:focus { border: 2px solid black; }"
                                         " QPushButton:pressed { background-color: %2; }"
                                         " QPushButton:disabled { color: rgb(128, 128, 128);"
