@@ -1,5 +1,6 @@
 #include "ui/Look.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -30,6 +31,15 @@ int Px(double twips) {
 
 QColor ToQColor(const Rgb& rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+bool AddUiFonts() {
+    bool added = true;
+    for (const char* file :
+         {":/nuk/fonts/LiberationSans-Regular.ttf", ":/nuk/fonts/LiberationSans-Bold.ttf"}) {
+        added = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) != -1 && added;
+    }
+    return added;
 }
 
 QFont UiFont(double points, bool bold) {

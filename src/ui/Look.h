@@ -25,9 +25,14 @@ int Px(double twips);
 
 QColor ToQColor(const Rgb& rgb);
 
+// Adds the face that the program carries (Liberation Sans, regular and
+// bold) to the fonts of the application; false if either cannot be read.
+bool AddUiFonts();
+
 // Liberation Sans has the metrics of the narrow face the layouts were drawn
-// for. Sizes are given in points at 96 dpi and set in pixels, so that text
-// and the pixel layout scale together.
+// for; the program carries it (AddUiFonts), so no installed font decides the
+// layout. Sizes are given in points at 96 dpi and set in pixels, so that
+// text and the pixel layout scale together.
 QFont UiFont(double points, bool bold = false);
 
 // The font a control gets when the layout names no size.
