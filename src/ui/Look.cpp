@@ -57,8 +57,12 @@ QFont DefaultUiFont() {
 void Place(QWidget& widget, const QString& name, double left, double top, double width,
            double height) {
     widget.setObjectName(name);
-    widget.setAccessibleName(name);
     widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void Describe(QWidget& widget, const QString& name, const QString& description) {
+    widget.setAccessibleName(name);
+    widget.setAccessibleDescription(description);
 }
 
 void SetWindowBackground(QWidget& window, const QColor& color) {
@@ -149,7 +153,6 @@ void SetButtonBackground(QPushButton& button, const QColor& color) {
 void PlaceHorizontalLine(QFrame& line, const QString& name, double x1, double x2, double y,
                          int widthPx) {
     line.setObjectName(name);
-    line.setAccessibleName(name);
     line.setFrameShape(QFrame::NoFrame);
     QPalette palette = line.palette();
     palette.setColor(QPalette::Window, Qt::black);

@@ -38,9 +38,14 @@ QFont UiFont(double points, bool bold = false);
 // The font a control gets when the layout names no size.
 QFont DefaultUiFont();
 
-// Gives a control its name (also for assistive tools) and its place in twips.
+// Gives a control its object name (for the code and the tests) and its
+// place in twips.
 void Place(QWidget& widget, const QString& name, double left, double top, double width,
            double height);
+
+// What assistive tools say of a control, in words. An empty name leaves the
+// control's own text as its name (labels whose text is the value).
+void Describe(QWidget& widget, const QString& name, const QString& description);
 
 void SetWindowBackground(QWidget& window, const QColor& color);
 

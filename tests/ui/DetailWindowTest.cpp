@@ -178,8 +178,9 @@ void DetailWindowTest::layoutAndSuperscript() {
     for (const QString& name : names) {
         auto* control = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(control != nullptr, qPrintable(name));
-        QCOMPARE(control->accessibleName(), name);
     }
+    QCOMPARE(window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+             names.size());
 
     QCOMPARE(FieldOf(window, "txtZ")->geometry(), TwipsRect(2040, 240, 615, 285));
     QCOMPARE(FieldOf(window, "txtA")->geometry(), TwipsRect(3120, 240, 735, 285));

@@ -107,7 +107,8 @@ void MainWindowTest::startsEmptyWithSixDecimalsAndTheLayout() {
     QCOMPARE(TextOf(*main, "txtAdiff"), QString());
     QCOMPARE(TextOf(*main, "txtEdiff"), QString());
 
-    // Every control answers to its name, also for assistive tools.
+    // Every control answers to its name (what assistive tools say of it is
+    // AccessibilityTest's).
     QStringList names = {
         "Label4",    "Label1(0)", "Label1(1)", "Label1(2)", "Label2(0)", "Label2(1)", "Label2(2)",
         "Label2(3)", "Label2(4)", "Label2(5)", "Label2(6)", "Label3(0)", "Label3(1)", "Line1",
@@ -123,7 +124,6 @@ void MainWindowTest::startsEmptyWithSixDecimalsAndTheLayout() {
     for (const QString& name : names) {
         auto* control = main->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(control != nullptr, qPrintable(name));
-        QCOMPARE(control->accessibleName(), name);
     }
     QCOMPARE(main->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
              names.size());
