@@ -22,7 +22,12 @@ void ActivationWatch::OnFocusWindowChanged(QWindow* window) {
     if (window == nullptr || window == window_.windowHandle()) {
         return;
     }
-    takeFocus_ = window->modality() == Qt::NonModal;
+    // A message box leaves the flag as it is: the window that raised it had
+    // the focus and took its activation already, so it gets the focus back
+    // where it was; any other window was left before and still takes it.
+    if (window->modality() == Qt::NonModal) {
+        takeFocus_ = true;
+    }
 }
 
 }  // namespace nuk

@@ -2,8 +2,10 @@
 // Tells a window's activation handler where the user comes from. The windows
 // move the focus to their first control when they are first shown and when
 // the user comes to them from another window of the program; not when a
-// message box closes over them, nor when the user comes back from another
-// application (the focus stays where the user left it).
+// message box that they raised closes, nor when the user comes back from
+// another application (the focus stays where the user left it). A message
+// box raised by one window re-arms no other: a window activated straight
+// after the box still moves its focus.
 
 #include <QObject>
 
@@ -27,7 +29,7 @@ private:
 
     QWidget& window_;
     // Set by a change to another non-modal window of the program; cleared
-    // by a message box and by the activation that takes it.
+    // only by the activation that takes it.
     bool takeFocus_ = true;
 };
 

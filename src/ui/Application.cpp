@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "format/Version.h"
+#include "ui/Look.h"
 
 namespace nuk {
 
@@ -18,6 +19,9 @@ void SetUpApplication(QApplication& app) {
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    if (!AddUiFonts()) {
+        qWarning("Nuklidoran2: the windows' font cannot be loaded; an installed face stands in");
+    }
     app.setQuitOnLastWindowClosed(true);
 }
 

@@ -5,9 +5,9 @@ class QApplication;
 
 namespace nuk {
 
-// The same style, light palette and icon on every desktop, so that the
-// windows look as laid out whatever the user's theme; the program ends when
-// its last window closes.
+// The same style, light palette, icon and font on every desktop, so that
+// the windows look as laid out whatever the user's theme and installed
+// fonts; the program ends when its last window closes.
 void SetUpApplication(QApplication& app);
 
 }  // namespace nuk

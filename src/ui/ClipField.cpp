@@ -10,6 +10,16 @@ namespace nuk {
 
 ClipField::ClipField(QWidget* parent) : QLineEdit(parent) {}
 
+void ClipField::showText(const QString& text) {
+    setText(text);
+    // The cursor decides which part of a long text is in view.
+    setCursorPosition(0);
+}
+
+void ClipField::selectFromStart(int start, int length) {
+    setSelection(start + length, -length);
+}
+
 void ClipField::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!copyOnDoubleClick_ || event->button() != Qt::LeftButton) {
         QLineEdit::mouseDoubleClickEvent(event);
@@ -39,6 +49,14 @@ void ClipField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void ClipField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Tab selects the whole text with the cursor at its end.
+    if (hasSelectedText() && selectedText() == text()) {
+        selectFromStart(0, static_cast<int>(text().size()));
+    }
+}
+
 void ClipField::focusOutEvent(QFocusEvent* event) {
     if (!keepSelection_) {
         QLineEdit::focusOutEvent(event);
@@ -48,7 +66,7 @@ void ClipField::focusOutEvent(QFocusEvent* event) {
     const int length = static_cast<int>(selectedText().size());
     QLineEdit::focusOutEvent(event);
     if (start >= 0 && length > 0 && !hasSelectedText()) {
-        setSelection(start, length);
+        selectFromStart(start, length);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Look.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +33,15 @@ QColor ToQColor(const Rgb& rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+bool AddUiFonts() {
+    bool added = true;
+    for (const char* file :
+         {":/nuk/fonts/LiberationSans-Regular.ttf", ":/nuk/fonts/LiberationSans-Bold.ttf"}) {
+        added = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) != -1 && added;
+    }
+    return added;
+}
+
 QFont UiFont(double points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -47,8 +57,12 @@ QFont DefaultUiFont() {
 void Place(QWidget& widget, const QString& name, double left, double top, double width,
            double height) {
     widget.setObjectName(name);
-    widget.setAccessibleName(name);
     widget.setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void Describe(QWidget& widget, const QString& name, const QString& description) {
+    widget.setAccessibleName(name);
+    widget.setAccessibleDescription(description);
 }
 
 void SetWindowBackground(QWidget& window, const QColor& color) {
@@ -124,9 +138,11 @@ void SetTextColor(QLineEdit& field, const QColor& color) {
 void SetButtonBackground(QPushButton& button, const QColor& color) {
     const QString face = CssColor(color);
     const QString pressed = CssColor(color.darker(115));
+    // The style's own focus rectangle tints the whole face with the
+    // highlight colour: focus shows as the black frame alone.
     button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                         " border: 1px solid rgb(112, 112, 112);"
-                                        " border-radius: 2px; padding: 0px; }"
+                                        " border-radius: 2px; padding: 0px; outline: none; }"
                                         " QPushButton:focus { border: 2px solid black; }"
                                         " QPushButton:pressed { background-color: %2; }"
                                         " QPushButton:disabled { color: rgb(128, 128, 128);"
@@ -137,7 +153,6 @@ void SetButtonBackground(QPushButton& button, const QColor& color) {
 void PlaceHorizontalLine(QFrame& line, const QString& name, double x1, double x2, double y,
                          int widthPx) {
     line.setObjectName(name);
-    line.setAccessibleName(name);
     line.setFrameShape(QFrame::NoFrame);
     QPalette palette = line.palette();
     palette.setColor(QPalette::Window, Qt::black);

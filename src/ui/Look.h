@@ -25,17 +25,27 @@ int Px(double twips);
 
 QColor ToQColor(const Rgb& rgb);
 
+// Adds the face that the program carries (Liberation Sans, regular and
+// bold) to the fonts of the application; false if either cannot be read.
+bool AddUiFonts();
+
 // Liberation Sans has the metrics of the narrow face the layouts were drawn
-// for. Sizes are given in points at 96 dpi and set in pixels, so that text
-// and the pixel layout scale together.
+// for; the program carries it (AddUiFonts), so no installed font decides the
+// layout. Sizes are given in points at 96 dpi and set in pixels, so that
+// text and the pixel layout scale together.
 QFont UiFont(double points, bool bold = false);
 
 // The font a control gets when the layout names no size.
 QFont DefaultUiFont();
 
-// Gives a control its name (also for assistive tools) and its place in twips.
+// Gives a control its object name (for the code and the tests) and its
+// place in twips.
 void Place(QWidget& widget, const QString& name, double left, double top, double width,
            double height);
+
+// What assistive tools say of a control, in words. An empty name leaves the
+// control's own text as its name (labels whose text is the value).
+void Describe(QWidget& widget, const QString& name, const QString& description);
 
 void SetWindowBackground(QWidget& window, const QColor& color);
 
@@ -56,7 +66,8 @@ void DisableInputMethod(QLineEdit& field);
 void SetTextColor(QLineEdit& field, const QColor& color);
 
 // Buttons show their background colour through a style sheet of their own;
-// a palette alone is ignored by most platform styles.
+// a palette alone is ignored by most platform styles. Focused or not, the
+// face keeps that colour; a black frame shows the focus.
 void SetButtonBackground(QPushButton& button, const QColor& color);
 
 // A separator line of the given width in pixels from (x1, y) to (x2, y) in

@@ -16,8 +16,10 @@ void Text2Clip(QLineEdit& field, QClipboard& clipboard) {
     if (!s.isEmpty()) {
         clipboard.setText(s);
     }
+    // Selected from its end back to its start: the cursor stays at the start,
+    // so a value wider than the field keeps its beginning in view.
     const qsizetype length = field.text().size();
-    field.setSelection(static_cast<int>(length - s.size()), static_cast<int>(s.size()));
+    field.setSelection(static_cast<int>(length), -static_cast<int>(s.size()));
 }
 
 }  // namespace nuk

@@ -6,14 +6,18 @@
 //                                    beta-decay energy is estimated) and
 //                                    saves main.png and detail.png in FOLDER
 //   nuk_ui_driver end                sets a row, opens two detail windows,
-//                                    prints the count of open windows, then
-//                                    presses End
+//                                    prints the count of open windows,
+//                                    copies the row's mass and presses End;
+//                                    once the event loop has returned it
+//                                    prints the loop's exit code, the count
+//                                    of close events and the clipboard
 //   nuk_ui_driver answer             sets a row and answers every message
 //                                    box with OK, printing its title (a
 //                                    copy without MassTable.dat beside it
 //                                    shows how a fatal table failure ends)
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -105,20 +109,47 @@ int Screenshot(nuk::frmMain& window, const QString& folder) {
     return 0;
 }
 
-void End(nuk::frmMain& window) {
-    Type(window, "txtZinit(0)", "C");
-    Type(window, "txtAinit(0)", "12");
-    Click(window, "cmdSetinit(0)");
-    Click(window, "cmdDetinit(0)");
-    Click(window, "cmdDetinit(0)");
-    int open = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        open += widget->isVisible() ? 1 : 0;
+// Counts the close events of every window of the program.
+class CloseCounter : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            ++closes;
+        }
+        return false;
     }
-    std::printf("open windows: %d\n", open);
-    std::fflush(stdout);
-    Click(window, "cmdEnd");
-    Fail("End returned");
+};
+
+int End(QApplication& app, nuk::frmMain& window) {
+    CloseCounter counter;
+    app.installEventFilter(&counter);
+    QTimer::singleShot(0, &window, [&window] {
+        Type(window, "txtZinit(0)", "C");
+        Type(window, "txtAinit(0)", "12");
+        Click(window, "cmdSetinit(0)");
+        Click(window, "cmdDetinit(0)");
+        Click(window, "cmdDetinit(0)");
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            open += widget->isVisible() ? 1 : 0;
+        }
+        std::printf("open windows: %d\n", open);
+        auto& mass = Child<QLineEdit>(window, "txtAvalinit(0)");
+        QTest::mouseDClick(&mass, Qt::LeftButton, Qt::NoModifier, mass.rect().center());
+        Click(window, "cmdEnd");
+    });
+    const int exitCode = QApplication::exec();
+    std::printf("loop returned: %d\nclose events: %d\nclipboard: %s\n", exitCode, counter.closes,
+                qPrintable(QGuiApplication::clipboard()->text()));
+    app.removeEventFilter(&counter);
+    for (nuk::frmDetail* detail : DetailWindows()) {
+        delete detail;
+    }
+    return exitCode;
 }
 
 }  // namespace
@@ -151,7 +182,7 @@ int main(int argc, char* argv[]) {
 
     nuk::MessageBoxes messages([] { nuk::EndProcessNow(EXIT_FAILURE); });
     nuk::frmMain window(QCoreApplication::applicationDirPath().toStdString(), messages,
-                        [] { nuk::EndProcessNow(EXIT_SUCCESS); });
+                        [] { nuk::EndEventLoop(EXIT_SUCCESS); });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         Fail("the main window was not shown");
@@ -160,7 +191,7 @@ int main(int argc, char* argv[]) {
         return Screenshot(window, args[2]);
     }
     if (args[1] == QStringLiteral("end")) {
-        End(window);
+        return End(app, window);
     }
     if (answer) {
         Type(window, "txtZinit(0)", "C");

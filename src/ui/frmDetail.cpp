@@ -10,6 +10,7 @@
 
 #include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
+#include "ui/CommandButton.h"
 #include "ui/Look.h"
 
 namespace nuk {
@@ -30,6 +31,12 @@ constexpr double RowTop(std::size_t k) {
     return 1080.0 + 600.0 * static_cast<double>(k);
 }
 
+// What assistive tools call the value of each quantity row.
+constexpr std::array<const char*, kSlotCount> kValueWords = {
+    "Mass excess in MeV",          "Binding energy per nucleon in MeV",
+    "Total binding energy in MeV", "Beta-decay energy in MeV",
+    "Atomic mass in amu",          "Atomic mass in MeV"};
+
 QString Indexed(const char* name, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -38,7 +45,6 @@ QString Indexed(const char* name, std::size_t index) {
 
 frmDetail::frmDetail(const DetailSelection& selection) : QWidget(nullptr) {
     setObjectName(QStringLiteral("frmDetail"));
-    setAccessibleName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
     activation_ = new ActivationWatch(*this);
     setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
@@ -52,37 +58,50 @@ frmDetail::frmDetail(const DetailSelection& selection) : QWidget(nullptr) {
 void frmDetail::Build() {
     Label9_ = NewLabel(QStringLiteral("Label9"), 480, 120, 495, 255, Qt::AlignRight,
                        UiFont(11.25, true), kNameColor);
+    Describe(*Label9_, QString(), QStringLiteral("Mass number, written before the element"));
     Label8_ = NewLabel(QStringLiteral("Label8"), 960, 240, 615, 375, Qt::AlignLeft,
                        UiFont(15.75, true), kNameColor);
+    Describe(*Label8_, QString(), QStringLiteral("Element of the nucleus"));
     const QFont heading = UiFont(12, true);
-    SetLabelText(
-        *NewLabel(QStringLiteral("Label1"), 1680, 240, 375, 375, Qt::AlignHCenter, heading),
-        QStringLiteral("Z"));
+    QLabel* zHeading =
+        NewLabel(QStringLiteral("Label1"), 1680, 240, 375, 375, Qt::AlignHCenter, heading);
+    SetLabelText(*zHeading, QStringLiteral("Z"));
+    Describe(*zHeading, QStringLiteral("Heading Z"),
+             QStringLiteral("Heading of the proton number"));
     txtZ_ = NewField(QStringLiteral("txtZ"), 2040, 240, 615, 285, UiFont(9.75));
-    SetLabelText(
-        *NewLabel(QStringLiteral("Label2"), 2760, 240, 375, 375, Qt::AlignHCenter, heading),
-        QStringLiteral("A"));
+    Describe(*txtZ_, QStringLiteral("Proton number Z"),
+             QStringLiteral("Proton number of the nucleus"));
+    QLabel* aHeading =
+        NewLabel(QStringLiteral("Label2"), 2760, 240, 375, 375, Qt::AlignHCenter, heading);
+    SetLabelText(*aHeading, QStringLiteral("A"));
+    Describe(*aHeading, QStringLiteral("Heading A"), QStringLiteral("Heading of the mass number"));
     txtA_ = NewField(QStringLiteral("txtA"), 3120, 240, 735, 285, UiFont(9.75));
+    Describe(*txtA_, QStringLiteral("Mass number A"), QStringLiteral("Mass number of the nucleus"));
 
     auto* line = new QFrame(this);
     PlaceHorizontalLine(*line, QStringLiteral("Line1"), 120, 3960, 840, 2);
+    Describe(*line, QStringLiteral("Separator"),
+             QStringLiteral("Line between the nucleus and its quantities"));
 
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         Label3_[k] = NewLabel(Indexed("Label3", k), 120, RowTop(k), 1575, 375, Qt::AlignRight,
                               UiFont(9, true));
+        Describe(*Label3_[k], QString(), QStringLiteral("Name and unit of the value beside it"));
         ClipField* value =
             NewField(Indexed("txtValue", k), 1800, RowTop(k), 1935, 375, UiFont(9.75, true));
+        Describe(*value, QString::fromLatin1(kValueWords[k]),
+                 QStringLiteral("Red if estimated, Not Calculable where the table has no value. "
+                                "Double-click copies it"));
         // The copied value stays marked while another control has the focus.
         value->setCopyOnDoubleClick(true);
         value->setKeepSelection(true);
         txtValue_[k] = value;
     }
 
-    cmdClose_ = new QPushButton(QStringLiteral("close"), this);
+    cmdClose_ = new CommandButton(QStringLiteral("close"), this);
     Place(*cmdClose_, QStringLiteral("cmdClose"), 3120, 4560, 735, 495);
-    cmdClose_->setAutoDefault(false);
-    cmdClose_->setDefault(false);
     SetButtonBackground(*cmdClose_, ToQColor(kClosePink));
+    Describe(*cmdClose_, QStringLiteral("Close"), QStringLiteral("Closes this detail window"));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 
     Label7_ = NewLabel(QStringLiteral("Label7"), 120, 4680, 2895, 375, Qt::AlignLeft,
@@ -92,6 +111,7 @@ void frmDetail::Build() {
     Label7_->setPalette(note);
     Label7_->setAutoFillBackground(true);
     Label7_->hide();
+    Describe(*Label7_, QString(), QStringLiteral("Note on the values shown in red"));
 
     QWidget::setTabOrder(txtZ_, txtA_);
     QWidget::setTabOrder(txtA_, txtValue_[0]);
@@ -105,12 +125,14 @@ void frmDetail::Build() {
 
 void frmDetail::Form_Load(const DetailContent& content) {
     setWindowTitle(QString::fromStdString(content.caption));
+    Describe(*this, QStringLiteral("Detail of ") + windowTitle().trimmed(),
+             QStringLiteral("Six quantities of one nucleus from the mass table"));
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         SetLabelText(*Label3_[k], QString::fromStdString(content.rows[k].title));
     }
     SetLabelText(*Label7_, QString::fromStdString(content.note));
-    txtZ_->setText(QString::fromStdString(content.zText));
-    txtA_->setText(QString::fromStdString(content.aText));
+    txtZ_->showText(QString::fromStdString(content.zText));
+    txtA_->showText(QString::fromStdString(content.aText));
     SetLabelText(*Label8_, QString::fromStdString(content.symbol));
     SetLabelText(*Label9_, QString::fromStdString(content.massText));
 
@@ -123,7 +145,7 @@ void frmDetail::Form_Load(const DetailContent& content) {
 
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         SetTextColor(*txtValue_[k], content.rows[k].red ? kEstimated : QColor(Qt::black));
-        txtValue_[k]->setText(QString::fromStdString(content.rows[k].text));
+        txtValue_[k]->showText(QString::fromStdString(content.rows[k].text));
     }
     Label7_->setVisible(content.noteVisible);
 }

@@ -1,5 +1,6 @@
-// Nuklidoran2: opens the main window; the program ends with its last window
-// or at once through End or a mass table that cannot be used.
+// Nuklidoran2: opens the main window; the program ends with its last window,
+// at once through End, or after the message of a mass table that cannot be
+// used.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 
 #include "ui/Application.h"
 #include "ui/MessageBoxes.h"
+#include "ui/frmDetail.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +17,12 @@ int main(int argc, char* argv[]) {
 
     nuk::MessageBoxes messages([] { nuk::EndProcessNow(EXIT_FAILURE); });
     nuk::frmMain window(QCoreApplication::applicationDirPath().toStdString(), messages,
-                        [] { nuk::EndProcessNow(EXIT_SUCCESS); });
+                        [] { nuk::EndEventLoop(EXIT_SUCCESS); });
     window.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // End leaves the detail windows open; they go without close events.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        delete qobject_cast<nuk::frmDetail*>(widget);
+    }
+    return exitCode;
 }

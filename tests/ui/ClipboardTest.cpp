@@ -18,7 +18,20 @@ void DoubleClick(QLineEdit& field) {
     QTest::mouseDClick(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
 }
 
+// The position of the character at the left edge of the field as it is
+// drawn now.
+int FirstShownPosition(QLineEdit& field) {
+    field.grab();  // paints, which scrolls the text to the cursor
+    return field.cursorPositionAt(QPoint(field.contentsRect().left() + 1, field.height() / 2));
+}
+
+enum class Reached { Written, Copied, Tabbed };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Reached)
+
+namespace {}  // namespace
 
 class ClipboardTest : public QObject {
     Q_OBJECT
@@ -32,6 +45,8 @@ private slots:
     void mainWindowFieldsCopy();
     void copiesWhatTheProgramWrote();
     void detailValuesCopyButZAndADoNot();
+    void longTextShowsItsBeginning_data();
+    void longTextShowsItsBeginning();
 };
 
 void ClipboardTest::mainWindowFieldsCopy_data() {
@@ -141,6 +156,61 @@ void ClipboardTest::detailValuesCopyButZAndADoNot() {
     DoubleClick(*none);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Not Calculable"));
     QCOMPARE(none->selectedText(), QStringLiteral("Not Calculable"));
+}
+
+void ClipboardTest::longTextShowsItsBeginning_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<Reached>("reached");
+    QTest::addColumn<QString>("text");
+    const QString mev14 = QStringLiteral("221742.88282082300000");
+    QTest::newRow("MeV difference, 14 decimals, as written")
+        << "txtEdiff" << 8 << Reached::Written << mev14;
+    QTest::newRow("MeV difference, 14 decimals, copied by double-click")
+        << "txtEdiff" << 8 << Reached::Copied << mev14;
+    QTest::newRow("MeV difference, 14 decimals, entered by Tab")
+        << "txtEdiff" << 8 << Reached::Tabbed << mev14;
+    QTest::newRow("amu difference, 17 decimals, as written")
+        << "txtAdiff" << 11 << Reached::Written << QStringLiteral("238.05078693600000000");
+}
+
+void ClipboardTest::longTextShowsItsBeginning() {
+    QFETCH(QString, field);
+    QFETCH(int, ups);
+    QFETCH(Reached, reached);
+    QFETCH(QString, text);
+    MainWindowUnderTest main;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
+    Type(*main, "txtZinit(0)", "U");
+    Type(*main, "txtAinit(0)", "238");
+    Click(*main, "cmdSetinit(0)");
+    for (int k = 0; k < ups; ++k) {
+        Click(*main, "cmdUp");
+    }
+    QLineEdit* edit = FieldOf(*main, field.toLatin1().constData());
+    QCOMPARE(edit->text(), text);
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(text) > edit->contentsRect().width(),
+             "the text fits: no test of a long text");
+
+    switch (reached) {
+        case Reached::Written:
+            break;
+        case Reached::Copied:
+            DoubleClick(*edit);
+            QCOMPARE(QGuiApplication::clipboard()->text(), text);
+            QCOMPARE(edit->selectedText(), text);
+            break;
+        case Reached::Tabbed:
+            // txtEdiff comes after txtAdiff.
+            FieldOf(*main, "txtAdiff")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(edit->selectedText(), text);
+            break;
+    }
+    QCOMPARE(FirstShownPosition(*edit), 0);
+    QCOMPARE(edit->text(), text);
 }
 
 QTEST_MAIN(ClipboardTest)

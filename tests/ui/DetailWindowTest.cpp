@@ -2,11 +2,14 @@
 // beside the main window.
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <array>
 
 #include "UiTestSupport.h"
+#include "ui/MessageBoxes.h"
 
 using namespace nuk;
 using namespace nuk::test;
@@ -61,6 +64,8 @@ private slots:
     void layoutAndSuperscript();
     void opensFromMainWindowAndStaysAsLoaded();
     void focusIsOnCloseAndCloseDeletesOnlyThisWindow();
+    void messageBoxGivesFocusBackOnlyToItsWindow_data();
+    void messageBoxGivesFocusBackOnlyToItsWindow();
 };
 
 void DetailWindowTest::showsTheSelection_data() {
@@ -173,8 +178,9 @@ void DetailWindowTest::layoutAndSuperscript() {
     for (const QString& name : names) {
         auto* control = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(control != nullptr, qPrintable(name));
-        QCOMPARE(control->accessibleName(), name);
     }
+    QCOMPARE(window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+             names.size());
 
     QCOMPARE(FieldOf(window, "txtZ")->geometry(), TwipsRect(2040, 240, 615, 285));
     QCOMPARE(FieldOf(window, "txtA")->geometry(), TwipsRect(3120, 240, 735, 285));
@@ -285,6 +291,55 @@ void DetailWindowTest::focusIsOnCloseAndCloseDeletesOnlyThisWindow() {
     QTRY_VERIFY(second.isNull());
     QCOMPARE(DetailWindows().size(), 1);
     QVERIFY(main->isVisible());
+}
+
+void DetailWindowTest::messageBoxGivesFocusBackOnlyToItsWindow_data() {
+    QTest::addColumn<bool>("toDetail");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("back to the main window that raised it: focus stays on its command")
+        << false << "cmdSetinit(1)";
+    QTest::newRow("straight on to a detail window: focus on its close") << true << "cmdClose";
+}
+
+void DetailWindowTest::messageBoxGivesFocusBackOnlyToItsWindow() {
+    QFETCH(bool, toDetail);
+    QFETCH(QString, focus);
+    MessageBoxes boxes([] {});
+    frmMain main(QCoreApplication::applicationDirPath().toStdString(), boxes, [] {});
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    Type(main, "txtZinit(0)", "C");
+    Type(main, "txtAinit(0)", "12");
+    Click(main, "cmdSetinit(0)");
+    Click(main, "cmdDetinit(0)");
+    QCOMPARE(DetailWindows().size(), 1);
+    QPointer<frmDetail> detail = DetailWindows().front();
+    QVERIFY(QTest::qWaitForWindowActive(detail.data()));
+    // The detail window remembers another field than close.
+    FieldOf(*detail, "txtValue(0)")->setFocus();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    // An input error of the main window, answered with OK, and the user
+    // goes on in one window or the other.
+    bool answered = false;
+    QTimer::singleShot(100, &main, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        answered = true;
+        (toDetail ? static_cast<QWidget*>(detail.data()) : &main)->activateWindow();
+    });
+    Type(main, "txtZinit(1)", "6");
+    Type(main, "txtAinit(1)", "-3");
+    Click(main, "cmdSetinit(1)");
+    QVERIFY(answered);
+
+    QWidget* window = toDetail ? static_cast<QWidget*>(detail.data()) : &main;
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(),
+             window->findChild<QWidget*>(focus, Qt::FindDirectChildrenOnly));
 }
 
 QTEST_MAIN(DetailWindowTest)

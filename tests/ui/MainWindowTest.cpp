@@ -70,7 +70,7 @@ private slots:
     void upAndDownChangeTheDecimals();
     void clearRestoresStartStateButKeepsDecimals();
     void endEndsTheProgram();
-    void endClosesEveryWindowOfTheProcess();
+    void endClosesEveryWindowAndKeepsTheClipboard();
     void closingMainWindowLeavesDetailWindows();
     void unusableTableEndsTheProgramAfterItsMessage();
 };
@@ -107,7 +107,8 @@ void MainWindowTest::startsEmptyWithSixDecimalsAndTheLayout() {
     QCOMPARE(TextOf(*main, "txtAdiff"), QString());
     QCOMPARE(TextOf(*main, "txtEdiff"), QString());
 
-    // Every control answers to its name, also for assistive tools.
+    // Every control answers to its name (what assistive tools say of it is
+    // AccessibilityTest's).
     QStringList names = {
         "Label4",    "Label1(0)", "Label1(1)", "Label1(2)", "Label2(0)", "Label2(1)", "Label2(2)",
         "Label2(3)", "Label2(4)", "Label2(5)", "Label2(6)", "Label3(0)", "Label3(1)", "Line1",
@@ -123,7 +124,6 @@ void MainWindowTest::startsEmptyWithSixDecimalsAndTheLayout() {
     for (const QString& name : names) {
         auto* control = main->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(control != nullptr, qPrintable(name));
-        QCOMPARE(control->accessibleName(), name);
     }
     QCOMPARE(main->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
              names.size());
@@ -456,8 +456,11 @@ void MainWindowTest::endEndsTheProgram() {
     QCOMPARE(main.endRequests, 1);
 }
 
-void MainWindowTest::endClosesEveryWindowOfTheProcess() {
-    // The real End takes the whole process down; watch it from outside.
+void MainWindowTest::endClosesEveryWindowAndKeepsTheClipboard() {
+    // The real End ends the whole program; watch it from outside. It ends
+    // the event loop at once, without closing a window first, and the value
+    // copied just before End is still on the clipboard when the loop ends,
+    // for the application's shutdown to hand over.
     QProcess program;
     program.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/nuk_ui_driver"));
     program.setArguments({QStringLiteral("end")});
@@ -466,7 +469,10 @@ void MainWindowTest::endClosesEveryWindowOfTheProcess() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(program.readAllStandardOutput()).trimmed(),
-             QStringLiteral("open windows: 3"));
+             QStringLiteral("open windows: 3\n"
+                            "loop returned: 0\n"
+                            "close events: 0\n"
+                            "clipboard: 12.000000"));
 }
 
 void MainWindowTest::closingMainWindowLeavesDetailWindows() {
