@@ -29,14 +29,28 @@ struct ValueField {
 
 inline constexpr std::size_t kValueCount = 8;
 
+// The 0-based place, in a value field's text, of the decimal point (or of
+// the "#" in its place); a "*" of a value that cannot be calculated stands
+// just before it.
+constexpr std::size_t PointIndex(const ValueField& field) {
+    return field.width - field.decimals - 1;
+}
+
 struct TextField {
     std::size_t first;
     std::size_t width;
 };
 
+// Indices of the values themselves in LayoutColumns::values.
+inline constexpr std::size_t kMassExcessValue = 0;
+inline constexpr std::size_t kBindingValue = 2;
+inline constexpr std::size_t kBetaDecayValue = 4;
+inline constexpr std::size_t kMicroUValue = 6;
+
 struct LayoutColumns {
     // Mass excess, binding energy per nucleon, beta-decay energy and the
-    // micro-u part of the atomic mass, each followed by its uncertainty.
+    // micro-u part of the atomic mass, each followed by its uncertainty
+    // (indices kMassExcessValue ... kMicroUValue).
     std::array<ValueField, kValueCount> values;
     TextField decayCode;
     TextField massInteger;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ame/AmeLayout.h"
 #include "format/TextConversions.h"
 #include "format/TextHelpers.h"
 #include "nuclide/ByteSource.h"
@@ -16,19 +17,24 @@ namespace nuk {
 
 namespace {
 
+// MassTable.dat is written in the 2003 layout.
+constexpr const ame::LayoutColumns& kLayout = ame::kAme2003Columns;
+
 // Columns of a data line, 1-based first column and width.
 struct Column {
     std::size_t first;
     std::size_t width;
+    constexpr Column(const ame::TextField& field) : first(field.first), width(field.width) {}
+    constexpr Column(const ame::ValueField& field) : first(field.first), width(field.width) {}
 };
-constexpr Column kZColumn{10, 5};
-constexpr Column kAColumn{15, 5};
-constexpr Column kSymbolColumn{21, 3};
-constexpr Column kMassExcessColumn{29, 13};
-constexpr Column kBindingColumn{53, 11};
-constexpr Column kBetaDecayColumn{76, 11};
-constexpr Column kMassIntegerColumn{97, 3};
-constexpr Column kMicroUColumn{101, 12};
+constexpr Column kZColumn = ame::kZ;
+constexpr Column kAColumn = ame::kA;
+constexpr Column kSymbolColumn = ame::kElement;
+constexpr ame::ValueField kMassExcessField = kLayout.values[ame::kMassExcessValue];
+constexpr ame::ValueField kBindingField = kLayout.values[ame::kBindingValue];
+constexpr ame::ValueField kBetaDecayField = kLayout.values[ame::kBetaDecayValue];
+constexpr ame::ValueField kMicroUField = kLayout.values[ame::kMicroUValue];
+constexpr Column kMassIntegerColumn = kLayout.massInteger;
 
 constexpr double kPerKilo = 0.001;
 constexpr double kPerMicro = 1e-6;
@@ -144,6 +150,64 @@ bool StartsWithEndMarker(std::string_view line) {
     return true;
 }
 
+// The digits from `at` on; returns where they end.
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        ++at;
+    }
+    return at;
+}
+
+bool OnlyBlanksFrom(std::string_view text, std::size_t at) {
+    return text.find_first_not_of(' ', at) == std::string_view::npos;
+}
+
+enum class ValueForm { Blank, NotCalculable, Number, Other };
+
+// The forms in which the table's values are written: blank; "*" just before
+// the point's column; or an optional minus, digits and "." with further
+// digits or "#" in place of the point, either with the point in its column
+// or, for a value with more decimals than the field's, right-justified.
+ValueForm FormOf(std::string_view text, const ame::ValueField& field) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return ValueForm::Blank;
+    }
+    if (text.size() != field.width) {
+        return ValueForm::Other;
+    }
+    const std::size_t point = ame::PointIndex(field);
+    if (first == point - 1 && text[first] == '*' && OnlyBlanksFrom(text, point)) {
+        return ValueForm::NotCalculable;
+    }
+    const std::size_t digits = first + (text[first] == '-' ? 1 : 0);
+    const std::size_t marker = SkipDigits(text, digits);
+    if (marker == digits || marker == text.size() || (text[marker] != '.' && text[marker] != '#')) {
+        return ValueForm::Other;
+    }
+    const std::size_t end = text[marker] == '.' ? SkipDigits(text, marker + 1) : marker + 1;
+    const bool pointInItsColumn = marker == point && OnlyBlanksFrom(text, end);
+    const bool rightJustified = end == text.size();
+    return pointInItsColumn || rightJustified ? ValueForm::Number : ValueForm::Other;
+}
+
+// The found line holds what the lookup reads in the places the layout gives:
+// it reaches the end of the last field read, every value is in one of the
+// table's forms, and the atomic mass is a number.
+bool FitsTheLayout(std::string_view line) {
+    if (line.size() < kMicroUField.first + kMicroUField.width - 1) {
+        return false;
+    }
+    for (const ame::ValueField& field : {kMassExcessField, kBindingField, kBetaDecayField}) {
+        if (FormOf(Field(line, field), field) == ValueForm::Other) {
+            return false;
+        }
+    }
+    const std::string_view integer = TrimBlanks(Field(line, kMassIntegerColumn));
+    return !integer.empty() && SkipDigits(integer, 0) == integer.size() &&
+           FormOf(Field(line, kMicroUField), kMicroUField) == ValueForm::Number;
+}
+
 // A value field in keV (or micro-u): a trailing "#" marks an estimate.
 struct MarkedValue {
     double number = 0.0;
@@ -195,7 +259,7 @@ public:
 
 private:
     // The columns a data line may hold; the reader keeps no more of a line.
-    static constexpr std::size_t kKeptWidth = 123;
+    static constexpr std::size_t kKeptWidth = kLayout.lineWidth;
 
     LineReader file_;
     std::size_t lineNumber_ = 0;
@@ -233,15 +297,15 @@ bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& reco
         filled.flags[static_cast<std::size_t>(slot)] = flag;
     };
 
-    const MarkedValue excess = ReadMarked(Field(line, kMassExcessColumn));
+    const MarkedValue excess = ReadMarked(Field(line, kMassExcessField));
     set(Slot::MassExcess, excess.number * kPerKilo, excess.flag);
 
-    const MarkedValue binding = ReadMarked(Field(line, kBindingColumn));
+    const MarkedValue binding = ReadMarked(Field(line, kBindingField));
     const double perNucleon = binding.number * kPerKilo;
     set(Slot::BindingPerNucleon, perNucleon, binding.flag);
     set(Slot::BindingTotal, static_cast<double>(A) * perNucleon, binding.flag);
 
-    const std::string_view betaText = TrimBlanks(Field(line, kBetaDecayColumn));
+    const std::string_view betaText = TrimBlanks(Field(line, kBetaDecayField));
     if (betaText == "*") {
         set(Slot::BetaDecay, 0.0, ValueFlag::NotCalculable);
     } else {
@@ -249,7 +313,7 @@ bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& reco
         set(Slot::BetaDecay, beta.number * kPerKilo, beta.flag);
     }
 
-    const MarkedValue micro = ReadMarked(Field(line, kMicroUColumn));
+    const MarkedValue micro = ReadMarked(Field(line, kMicroUField));
     const double mass = (micro.number * kPerMicro) + static_cast<double>(*massInteger);
     set(Slot::AtomicMass, mass, micro.flag);
     set(Slot::AtomicMassEnergy, mass * kMevPerU, micro.flag);
@@ -277,15 +341,17 @@ LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z) {
     // Lines come in runs of one A, so its text is read once a run.
     std::uint64_t aText = 0;
     std::optional<std::int16_t> lineA;
+    bool anyData = false;
     for (;;) {
         switch (scan.ReadLine(line)) {
             case TableScan::Status::End:
-                return LookupFailure{Kind::NotFound};
+                return LookupFailure{anyData ? Kind::NotFound : Kind::NoData};
             case TableScan::Status::Error:
                 // A table that never gave a byte cannot be used at all.
                 return LookupFailure{scan.hasRead() ? Kind::ReadFailed : Kind::Unusable,
                                      scan.errorNumber()};
             case TableScan::Status::Data:
+                anyData = true;
                 break;
         }
         if (const std::uint64_t text = Packed(Field(line, kAColumn)); text != aText || !lineA) {
@@ -306,6 +372,9 @@ LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z) {
         }
         if (*lineA != A || *lineZ != Z) {
             continue;
+        }
+        if (!FitsTheLayout(line)) {
+            return LookupFailure{Kind::Damaged, 0, scan.lineNumber()};
         }
         NuclideRecord record;
         record.Z = Z;

@@ -199,14 +199,21 @@ TEST_F(FindNucleusTest, LastLineWithoutTerminatorIsRead) {
     EXPECT_TRUE(Find(1, 1));
 }
 
-TEST_F(FindNucleusTest, ShortLineGivesPartialFields) {
-    // The line ends inside the micro-u field: the fields beyond it are empty.
-    WriteTable(Table({"   0    1    1    1 H          7288.97050"}));
-    ASSERT_TRUE(Find(1, 1));
-    EXPECT_EQ(record_.values[0], 7288.97050 * 0.001);
-    EXPECT_EQ(record_.values[3], 0.0);
-    EXPECT_EQ(record_.flags[3], ValueFlag::Experimental);
-    EXPECT_EQ(record_.values[4], 0.0);
+// A line that ends inside the fields of the nucleus does not give zeros for
+// them: the table is damaged there, and the program ends.
+TEST_F(FindNucleusTest, LineCutShortInTheNucleusIsADamagedTable) {
+    WriteTable(Table({kNeutron, "   0    1    1    1 H          7288.97050"}));
+    record_.name = "untouched";
+    const NuclideRecord before = record_;
+    EXPECT_FALSE(Find(1, 1));
+    EXPECT_EQ(record_, before);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].title, "** Error **");
+    EXPECT_EQ(messages_.shown[0].text.rfind(
+                  "MassTable.dat is not in the expected layout at line 4.\r\n", 0),
+              0u);
+    EXPECT_NE(messages_.shown[0].text.find("ame2masstable SOURCE TABLE"), std::string::npos);
+    EXPECT_EQ(messages_.endRequests, 1);
 }
 
 TEST_F(FindNucleusTest, IntegerColumnOutOfRangeEndsTheProgram) {

@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "support/ScriptedSource.h"
@@ -109,6 +111,86 @@ TEST_F(MassTableTest, FolderOrFifoIsNoTable) {
     found = LookUp(1, 1);  // must not wait for a writer
     ASSERT_FALSE(found.ok());
     EXPECT_EQ(found.error(), (LookupFailure{Kind::Unusable, EINVAL}));
+}
+
+// A line as the converter writes a value with more decimals than its field
+// holds: right-justified, the point left of its column.
+const std::string kProtonConverted =
+    "  -1    0    1    1 H         7288.971064   0.000013      0.0      0.0   B-      *         "
+    "       1  7825.031898   0.000014";
+
+// kCarbon12 with the text of columns first.. replaced.
+std::string CarbonWith(std::size_t first, const std::string& text) {
+    std::string line = kCarbon12;
+    line.resize(std::max(line.size(), first - 1 + text.size()), ' ');
+    return line.replace(first - 1, text.size(), text);
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string line;  // the carbon-12 line, the sixth line of the table
+    bool fits;
+};
+
+class FoundLineLayout : public MassTableTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+// Only the line found is checked; the lines before it may be anything.
+TEST_P(FoundLineLayout, IsCheckedAgainstTheTableLayout) {
+    WriteTable(
+        Table({kNeutron, "   0    1    1    1 H  a line cut short", kHelium4, GetParam().line}));
+    const LookupResult found = LookUp(12, 6);
+    if (GetParam().fits) {
+        EXPECT_TRUE(found.ok());
+    } else {
+        ASSERT_FALSE(found.ok());
+        EXPECT_EQ(found.error(), (LookupFailure{Kind::Damaged, 0, 6}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoundLineLayout,
+    ::testing::Values(LayoutCase{"asWritten", kCarbon12, true},
+                      LayoutCase{"moreDecimalsRightJustified", CarbonWith(29, "     0.000001"),
+                                 true},
+                      LayoutCase{"estimatedValue", CarbonWith(53, "   7680#   "), true},
+                      LayoutCase{"notCalculable", CarbonWith(76, "      *    "), true},
+                      LayoutCase{"blankBetaDecay", CarbonWith(76, "           "), true},
+                      LayoutCase{"cutInTheMicroUField", kCarbon12.substr(0, 108), false},
+                      LayoutCase{"cutBeforeTheMicroUField", kCarbon12.substr(0, 90), false},
+                      LayoutCase{"pointOutOfItsColumn", CarbonWith(53, "  7680.144 "), false},
+                      LayoutCase{"starOutOfItsColumn", CarbonWith(76, "     *     "), false},
+                      LayoutCase{"notANumber", CarbonWith(29, "      0.0x   "), false},
+                      LayoutCase{"nanMicroU", CarbonWith(101, "   nan      "), false},
+                      LayoutCase{"blankMicroU", CarbonWith(101, "            "), false},
+                      LayoutCase{"blankMassInteger", CarbonWith(97, "   "), false},
+                      LayoutCase{"twoNumbersInAField", CarbonWith(101, "00  12 00.00"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MassTableTest, ConvertedLinesWithMoreDecimalsAreRead) {
+    WriteTable(Table({kNeutron, kProtonConverted}));
+    const LookupResult found = LookUp(1, 1);
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found->values[4], 1.007825031898);
+}
+
+// The raw file of the 2020 evaluation is not the table: its values stand in
+// other columns (read as a table, carbon-12 would weigh 99.9912 u).
+TEST_F(MassTableTest, RawAme2020FileIsADamagedTable) {
+    std::filesystem::copy_file(std::filesystem::path(NUK_DATA_DIR) / "mass.mas20",
+                               folder_.path() / "MassTable.dat");
+    const LookupResult found = LookUp(12, 6);
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error().kind, Kind::Damaged);
+    EXPECT_EQ(found.error().lineNumber, 85u);
+}
+
+TEST_F(MassTableTest, TableWithoutDataLinesIsNoTable) {
+    for (const std::string& table : {std::string(), Table({}), Table({"/end/", kNeutron})}) {
+        WriteTable(table);
+        const LookupResult found = LookUp(1, 0);
+        ASSERT_FALSE(found.ok());
+        EXPECT_EQ(found.error(), (LookupFailure{Kind::NoData}));
+    }
 }
 
 TEST(MassTablePath, RootFolderIsNotDoubled) {
