@@ -59,9 +59,6 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-constexpr int kMaxZ = 200;
-constexpr int kMaxA = 500;
-
 // The four values of a data line, each followed by its uncertainty.
 constexpr std::string_view kPairNames[kValueCount / 2] = {
     "mass excess",
@@ -191,13 +188,13 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     const int nMinusZ = *IntegerColumns(line, kNMinusZ);
     entry.Z = *IntegerColumns(line, kZ);
     entry.A = *IntegerColumns(line, kA);
-    if (entry.Z < 0 || entry.Z > kMaxZ) {
+    if (entry.Z < 0 || entry.Z > kMaxTableZ) {
         return "Z = " + std::to_string(entry.Z) + " is out of range (0 to " +
-               std::to_string(kMaxZ) + ").";
+               std::to_string(kMaxTableZ) + ").";
     }
-    if (entry.A < 1 || entry.A > kMaxA) {
+    if (entry.A < 1 || entry.A > kMaxTableA) {
         return "A = " + std::to_string(entry.A) + " is out of range (1 to " +
-               std::to_string(kMaxA) + ").";
+               std::to_string(kMaxTableA) + ").";
     }
     if (n < 0 || n + entry.Z != entry.A) {
         return std::string("N + Z differs from A.");
