@@ -75,7 +75,7 @@ inline constexpr std::size_t kReactionEnergyCount = 12;
 // Where a table came from: shown with every result.
 struct SourceFile {
     std::filesystem::path path;
-    std::string shortHash;  // first hex digits of a hash of the file's bytes
+    std::string shortHash;  // first 12 hex digits of the XXH64 hash of the file's bytes
 };
 
 struct Provenance {
@@ -105,23 +105,53 @@ public:
     std::span<const MassEntry> entries() const { return entries_; }
     const Provenance& provenance() const { return provenance_; }
 
-    // Building (readers and tests).
-    void Add(MassEntry entry);
-    void SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
+    // Building (readers and tests). Add refuses (false) a nuclide already
+    // held or with Z outside 0..A; entries added in order of A, then Z (as
+    // the files list them) are appended, others inserted in place.
+    // SetEnergy refuses (false) a nuclide the table does not hold.
+    bool Add(MassEntry entry);
+    void Reserve(std::size_t entries);
+    bool SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
     Provenance& provenance() { return provenance_; }
 
 private:
     std::vector<MassEntry> entries_;
-    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;  // parallel to entries_
+    // Parallel to entries_ once a reaction-energy file is read; empty before.
+    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;
     bool hasReactionEnergies_ = false;
     Provenance provenance_;
-    // plus whatever index makes Find constant-time
+
+    // Constant-time (Z, A) -> position in entries_: one row per A holding
+    // the positions of Z = minZ .. minZ + count - 1 (-1 for a gap).
+    struct Index {
+        struct Row {
+            std::int32_t first = 0;
+            int minZ = 0;
+            int count = 0;
+        };
+        std::vector<Row> rows;  // by A
+        std::vector<std::int32_t> slots;
+
+        void Clear();
+        void Put(int Z, int A, std::int32_t position);
+        std::int32_t Get(int Z, int A) const;
+    };
+    Index index_;
 };
 
 // Reads a mass file of any known layout (told from its data lines).
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path);
 
-// Reads a mass file and the two reaction-energy files of its edition.
+struct TextFile;  // TextFile.h: a file's checked bytes
+
+// The same, for files already read (ReadTextFile, TextFileFromBytes).
+Result<Table, LoadError> LoadMassText(const TextFile& mass);
+Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,
+                                          const TextFile& rct2);
+
+// Reads a mass file and the two reaction-energy files of its edition. Each
+// nuclide of the reaction-energy files must be one of the mass file, and the
+// editions their headers name must agree; the provenance lists all three.
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File);
