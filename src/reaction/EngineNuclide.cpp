@@ -26,7 +26,9 @@ Term Neutrons(int count) {
 Term Protons(int count) {
     return Make(Particle::Nuclide, 1, 1, count);
 }
-Term Nothing() { return Make(Particle::Gamma, 0, 0, 0); }
+Term Nothing() {
+    return Make(Particle::Gamma, 0, 0, 0);
+}
 Term Alpha() {
     return Make(Particle::Nuclide, 2, 4);
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kMaxMassNumber = 999;
 constexpr int kMaxCount = 999;
+constexpr std::string_view kExpectedReaction =
+    "expected a reaction, as in 12C(a,p)15N or n + 235U -> 141Ba + 92Kr + 3n, or a decay, as "
+    "in 238U(a)";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -559,9 +562,7 @@ bool Parser::Compact(nuk::reaction::Reaction& reaction) {
     SkipBlanks();
     if (Peek() != '(') {
         if (AtEnd()) {
-            return Fail(i_,
-                        "expected a reaction, as in 12C(a,p)15N or n + 235U -> ..., or "
-                        "a decay, as in 238U(a)");
+            return Fail(i_, std::string(kExpectedReaction));
         }
         return Fail(i_, fmt::format("expected \"(\", found {}", Shown(i_)));
     }
@@ -667,7 +668,8 @@ Result<Reaction, Error> Parser::ParseReaction() {
         ok = second == std::string_view::npos ? Arrow(reaction, arrow, arrowLength)
                                               : Fail(second, "a reaction has one arrow");
     } else {
-        ok = Compact(reaction);
+        SkipBlanks();
+        ok = AtEnd() ? Fail(i_, std::string(kExpectedReaction)) : Compact(reaction);
     }
     if (!ok) {
         return *error_;
