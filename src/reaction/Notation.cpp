@@ -506,7 +506,8 @@ bool Parser::Balance(const nuk::reaction::Reaction& reaction, std::size_t positi
     return Fail(position, ConservationMessage(in, out), ErrorKind::Conservation);
 }
 
-// The residual is what conservation of Z and A leaves; nothing when both are 0.
+// The residual is what conservation of Z and A leaves; nothing when both are 0,
+// neutrons when only A is left.
 bool Parser::DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t position) {
     const Charges in = Sum(reaction.initial);
     const Charges out = Sum(reaction.final);
@@ -515,7 +516,7 @@ bool Parser::DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t posit
     if (Z == 0 && A == 0) {
         return true;
     }
-    if (Z < 0 || A < 1) {
+    if (Z < 0 || A < 1 || Z > A || Z > ame::kElementCount) {
         return Fail(position,
                     fmt::format("no residual nucleus can balance the reaction: it would have "
                                 "Z = {} and A = {}",
@@ -524,6 +525,11 @@ bool Parser::DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t posit
     }
     Term residual;
     residual.species = Nucleus(static_cast<int>(Z), static_cast<int>(A));
+    if (Z == 0) {
+        // What is left without charge is free neutrons: 3H(g,p) leaves 2n.
+        residual.species = Nucleus(0, 1);
+        residual.count = static_cast<int>(A);
+    }
     residual.derived = true;
     reaction.final.push_back(residual);
     return true;
