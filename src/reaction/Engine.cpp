@@ -234,45 +234,52 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
 
     std::optional<Match> best;
     std::array<TemplateOffset, 4> storage;
-    std::vector<MassTerm> remainder;
+    // Q = sign * T + remainder: the remainder may hold light particles only.
     auto consider = [&](std::optional<ame::ReactionEnergy> quantity, int Zc, int Ac) {
+        Shape shape;
+        if (!ShapeAt(quantity, Zc, Ac, shape)) {
+            return;
+        }
         std::optional<ame::Measured> tabulated;
-        std::vector<MassTerm> shape;
         if (quantity) {
-            shape = QuantityCombination(*quantity, Zc, Ac);
-            if (!shape.empty()) {
-                tabulated = table_.Energy(Zc, Ac, *quantity);
-            }
-        } else {
-            shape = BetaColumnCombination(Zc, Ac);
-            const ame::MassEntry* entry = shape.empty() ? nullptr : table_.Find(Zc, Ac);
-            if (entry != nullptr) {
-                tabulated = entry->betaDecay;
-            }
+            tabulated = table_.Energy(Zc, Ac, *quantity);
+        } else if (const ame::MassEntry* entry = table_.Find(Zc, Ac)) {
+            tabulated = entry->betaDecay;
         }
         if (!tabulated || !tabulated->known()) {
             return;
         }
         for (int sign : {1, -1}) {
-            remainder = q.combination;
-            for (const MassTerm& t : shape) {
-                AddTerm(remainder, t.Z, t.A, -sign * t.coefficient);
-            }
             Match match{quantity, Zc, Ac, sign, *tabulated};
-            match.exact = remainder.empty();
+            match.exact = true;
             double value = sign * tabulated->value + q.constantKeV;
             double variance = std::pow(tabulated->sigma, 2) + constantVariance;
             match.estimated = tabulated->estimated() || excitationEstimated;
-            bool light = true;
-            for (const MassTerm& t : remainder) {
-                const ame::MassEntry* entry = table_.Find(t.Z, t.A);
-                if (!IsLightParticle(t.Z, t.A) || entry == nullptr || !entry->massExcess.known()) {
-                    light = false;
-                    break;
+            auto take = [&](int Z, int A, int coefficient) {
+                if (coefficient == 0) {
+                    return true;
                 }
-                value += t.coefficient * entry->massExcess.value;
-                variance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
+                match.exact = false;
+                const ame::MassEntry* entry = table_.Find(Z, A);
+                if (!IsLightParticle(Z, A) || entry == nullptr || !entry->massExcess.known()) {
+                    return false;
+                }
+                value += coefficient * entry->massExcess.value;
+                variance += std::pow(coefficient * entry->massExcess.sigma, 2);
                 match.estimated = match.estimated || entry->massExcess.estimated();
+                return true;
+            };
+            bool light = true;
+            for (const MassTerm& t : q.combination) {
+                light =
+                    light && take(t.Z, t.A, t.coefficient - sign * shape.CoefficientOf(t.Z, t.A));
+            }
+            for (std::size_t i = 0; i < shape.size && light; ++i) {
+                const MassTerm& t = shape.terms[i];
+                const bool inQ =
+                    std::any_of(q.combination.begin(), q.combination.end(),
+                                [&](const MassTerm& c) { return c.Z == t.Z && c.A == t.A; });
+                light = inQ || take(t.Z, t.A, -sign * t.coefficient);
             }
             if (!light) {
                 continue;

@@ -191,9 +191,8 @@ TEST_F(HandWorked, LightRemainderBesideATabulatedEnergy) {
     EXPECT_EQ(p->Sn->source, SigmaSource::BetaColumn);
     EXPECT_EQ(p->Sn->quantityZ, 0);
     EXPECT_NEAR(p->Sn->keV, 2224.566233, kExact);
-    EXPECT_NEAR(p->Sn->sigmaKeV, std::sqrt(0.0004 * 0.0004 + 4 * 0.000013 * 0.000013 +
-                                            0.000015 * 0.000015),
-                1e-12);
+    EXPECT_NEAR(p->Sn->sigmaKeV,
+                std::sqrt(0.0004 * 0.0004 + 4 * 0.000013 * 0.000013 + 0.000015 * 0.000015), 1e-12);
     EXPECT_NEAR(p->Sn->quadratureKeV, 2224.566229, kExact);
     EXPECT_NEAR(p->Sp->keV, p->Sn->keV, kExact);  // the same three masses
 }
