@@ -61,6 +61,10 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("{} is not an isomer known to NUBASE2020", name)};
     }
+    if (state->nonExistent) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} does not exist (NUBASE2020)", name)};
+    }
     if (!state->excitation.known()) {
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("NUBASE2020 gives no excitation energy for {}", name)};
@@ -72,15 +76,7 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
 }
 
 const ame::NuclearState* Engine::State(int Z, int A, char isomer) const {
-    if (nubase_ == nullptr) {
-        return nullptr;
-    }
-    for (const ame::NuclearState& state : nubase_->states()) {
-        if (state.Z == Z && state.A == A && state.isomer == isomer) {
-            return &state;
-        }
-    }
-    return nullptr;
+    return nubase_ == nullptr ? nullptr : nubase_->Find(Z, A, isomer);
 }
 
 Result<Reaction, Error> Engine::Parse(std::string_view text) const {

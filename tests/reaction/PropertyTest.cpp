@@ -24,9 +24,7 @@ protected:
         ASSERT_TRUE(loaded.ok()) << loaded.error().message;
         table_.emplace(std::move(loaded.value()));
     }
-    static void TearDownTestSuite() {
-        table_.reset();
-    }
+    static void TearDownTestSuite() { table_.reset(); }
 
     // Reactions in the compact form on random targets, and random decays,
     // that the table can evaluate.
