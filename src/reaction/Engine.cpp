@@ -228,12 +228,43 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
         return q;
     }
 
+    // The nuclides a tabulated energy must account for; the light particles
+    // may stay in the remainder. Candidates are centred on them only.
+    std::vector<MassTerm> heavy;
+    for (const MassTerm& t : q.combination) {
+        if (!IsLightParticle(t.Z, t.A)) {
+            heavy.push_back(t);
+        }
+    }
+    const std::vector<MassTerm>& anchors = heavy.empty() ? q.combination : heavy;
+
     std::optional<Match> best;
     std::array<TemplateOffset, 4> storage;
     // Q = sign * T + remainder: the remainder may hold light particles only.
     auto consider = [&](std::optional<ame::ReactionEnergy> quantity, int Zc, int Ac) {
         Shape shape;
         if (!ShapeAt(quantity, Zc, Ac, shape)) {
+            return;
+        }
+        // Before any lookup: with which signs do the heavy nuclides cancel?
+        std::array<int, 2> signs{};
+        std::size_t signCount = 0;
+        for (int sign : {1, -1}) {
+            bool cancel = true;
+            for (const MassTerm& t : heavy) {
+                cancel = cancel && t.coefficient == sign * shape.CoefficientOf(t.Z, t.A);
+            }
+            for (std::size_t i = 0; i < shape.size && cancel; ++i) {
+                const MassTerm& t = shape.terms[i];
+                cancel = IsLightParticle(t.Z, t.A) ||
+                         std::any_of(heavy.begin(), heavy.end(),
+                                     [&](const MassTerm& h) { return h.Z == t.Z && h.A == t.A; });
+            }
+            if (cancel) {
+                signs[signCount++] = sign;
+            }
+        }
+        if (signCount == 0) {
             return;
         }
         std::optional<ame::Measured> tabulated;
@@ -245,7 +276,8 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
         if (!tabulated || !tabulated->known()) {
             return;
         }
-        for (int sign : {1, -1}) {
+        for (std::size_t k = 0; k < signCount; ++k) {
+            const int sign = signs[k];
             Match match{quantity, Zc, Ac, sign, *tabulated};
             match.exact = true;
             double value = sign * tabulated->value + q.constantKeV;
@@ -291,12 +323,17 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
     for (std::size_t k = 0; k < ame::kReactionEnergyCount; ++k) {
         quantities[k] = static_cast<ame::ReactionEnergy>(k);
     }
+    // Every tabulated energy moves two nuclides of its own at most.
+    constexpr std::size_t kMostHeavyInATabulatedEnergy = 2;
     for (const std::optional<ame::ReactionEnergy>& quantity : quantities) {
+        if (heavy.size() > kMostHeavyInATabulatedEnergy) {
+            break;
+        }
         if (quantity && !table_.hasReactionEnergies()) {
             continue;
         }
         for (const TemplateOffset& offset : RelativeOffsets(quantity, storage)) {
-            for (const MassTerm& t : q.combination) {
+            for (const MassTerm& t : anchors) {
                 consider(quantity, t.Z - offset.dZ, t.A - offset.dA);
             }
         }
