@@ -1,4 +1,4 @@
-// Every tabulated reaction energy of AME2020 through the engine: the twelve
+// Every tabulated reaction energy of each AME edition through the engine: the twelve
 // quantities of the reaction-energy files for every nuclide, each written as
 // its reaction in the notation. The engine must give the tabulated value and
 // sigma; beside it, the same quantities from the masses alone show how far a
@@ -32,9 +32,13 @@ constexpr QuantityReaction kQuantities[] = {
     {ame::ReactionEnergy::QpAlpha, "(p,a)", 1},     {ame::ReactionEnergy::QnAlpha, "(n,a)", 1},
 };
 
-// The files give four decimals in keV: agreement to half their last digit,
-// with room for the sum of a light remainder.
-constexpr double kTolerance = 0.00005 + 1e-9;
+struct Edition {
+    int year;
+    // Half the last digit the reaction-energy files give (four decimals in
+    // keV from 2020, two before), with room for the sum of a light remainder.
+    double tolerance;
+    int minimumCount;
+};
 
 // How the mass-only value strays from the tabulated one, for one quantity.
 struct Stray {
@@ -56,8 +60,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-TEST(ReactionTables, EngineGivesEveryTabulatedValueOfAme2020) {
-    const auto files = ame::EditionFilesIn(NUK_DATA_DIR, 2020);
+class ReactionTables : public ::testing::TestWithParam<Edition> {};
+
+TEST_P(ReactionTables, EngineGivesEveryTabulatedValue) {
+    const double kTolerance = GetParam().tolerance;
+    const auto files = ame::EditionFilesIn(NUK_DATA_DIR, GetParam().year);
     ASSERT_TRUE(files.has_value());
     const Result<ame::Table, ame::LoadError> table =
         ame::LoadEdition(files->mass, files->rct1, files->rct2);
@@ -130,9 +137,9 @@ TEST(ReactionTables, EngineGivesEveryTabulatedValueOfAme2020) {
     }
 
     std::printf(
-        "AME2020 reaction-energy files through the engine: %d of %d values agree "
+        "AME%d reaction-energy files through the engine: %d of %d values agree "
         "(value and sigma within %.5f keV, same # flag)\n",
-        agreed, compared, kTolerance);
+        GetParam().year, agreed, compared, kTolerance);
     for (std::size_t i = 0; i < disagreements.size() && i < 30; ++i) {
         std::printf("  disagreement: %s\n", disagreements[i].c_str());
     }
@@ -150,8 +157,15 @@ TEST(ReactionTables, EngineGivesEveryTabulatedValueOfAme2020) {
                     stray.worstSigmaQuadrature);
     }
     EXPECT_EQ(agreed, compared) << disagreements.size() << " disagreements";
-    EXPECT_GT(compared, 30000);
+    EXPECT_GT(compared, GetParam().minimumCount);
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, ReactionTables,
+                         ::testing::Values(Edition{2020, 0.00005 + 1e-9, 30000},
+                                           Edition{2016, 0.005 + 1e-9, 30000},
+                                           Edition{2012, 0.005 + 1e-9, 30000},
+                                           Edition{2003, 0.005 + 1e-9, 25000}),
+                         [](const auto& info) { return "Ame" + std::to_string(info.param.year); });
 
 }  // namespace
 }  // namespace nuk::reaction
