@@ -6,15 +6,11 @@
 #include <fmt/format.h>
 
 #include "reaction/Combination.h"
+#include "reaction/TabulatedEnergy.h"
 
 namespace nuk::reaction {
 
 namespace {
-
-// The particles whose masses are known far better than any tabulated energy.
-bool IsLightParticle(int Z, int A) {
-    return (Z == 0 && A == 1) || (Z == 1 && A >= 1 && A <= 3) || (Z == 2 && (A == 3 || A == 4));
-}
 
 std::string GroundName(const Species& species) {
     Species ground = species;
@@ -133,29 +129,6 @@ struct Excitation {
     int coefficient = 0;
 };
 
-// The best tabulated energy found so far for Q.
-struct Match {
-    std::optional<ame::ReactionEnergy> quantity;
-    int Z = 0;
-    int A = 0;
-    int sign = 1;
-    ame::Measured tabulated;
-    double keV = 0.0;
-    double sigmaKeV = 0.0;
-    bool exact = false;
-    bool estimated = false;
-};
-
-bool Better(const Match& candidate, const std::optional<Match>& best) {
-    if (!best) {
-        return true;
-    }
-    if (candidate.exact != best->exact) {
-        return candidate.exact;
-    }
-    return candidate.sigmaKeV < best->sigmaKeV;
-}
-
 }  // namespace
 
 Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
@@ -228,117 +201,7 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
         return q;
     }
 
-    // The nuclides a tabulated energy must account for; the light particles
-    // may stay in the remainder. Candidates are centred on them only.
-    std::vector<MassTerm> heavy;
-    for (const MassTerm& t : q.combination) {
-        if (!IsLightParticle(t.Z, t.A)) {
-            heavy.push_back(t);
-        }
-    }
-    const std::vector<MassTerm>& anchors = heavy.empty() ? q.combination : heavy;
-
-    std::optional<Match> best;
-    std::array<TemplateOffset, 4> storage;
-    // Q = sign * T + remainder: the remainder may hold light particles only.
-    auto consider = [&](std::optional<ame::ReactionEnergy> quantity, int Zc, int Ac) {
-        Shape shape;
-        if (!ShapeAt(quantity, Zc, Ac, shape)) {
-            return;
-        }
-        // Before any lookup: with which signs do the heavy nuclides cancel?
-        std::array<int, 2> signs{};
-        std::size_t signCount = 0;
-        for (int sign : {1, -1}) {
-            bool cancel = true;
-            for (const MassTerm& t : heavy) {
-                cancel = cancel && t.coefficient == sign * shape.CoefficientOf(t.Z, t.A);
-            }
-            for (std::size_t i = 0; i < shape.size && cancel; ++i) {
-                const MassTerm& t = shape.terms[i];
-                cancel = IsLightParticle(t.Z, t.A) ||
-                         std::any_of(heavy.begin(), heavy.end(),
-                                     [&](const MassTerm& h) { return h.Z == t.Z && h.A == t.A; });
-            }
-            if (cancel) {
-                signs[signCount++] = sign;
-            }
-        }
-        if (signCount == 0) {
-            return;
-        }
-        std::optional<ame::Measured> tabulated;
-        if (quantity) {
-            tabulated = table_.Energy(Zc, Ac, *quantity);
-        } else if (const ame::MassEntry* entry = table_.Find(Zc, Ac)) {
-            tabulated = entry->betaDecay;
-        }
-        if (!tabulated || !tabulated->known()) {
-            return;
-        }
-        for (std::size_t k = 0; k < signCount; ++k) {
-            const int sign = signs[k];
-            Match match{quantity, Zc, Ac, sign, *tabulated};
-            match.exact = true;
-            double value = sign * tabulated->value + q.constantKeV;
-            double variance = std::pow(tabulated->sigma, 2) + constantVariance;
-            match.estimated = tabulated->estimated() || excitationEstimated;
-            auto take = [&](int Z, int A, int coefficient) {
-                if (coefficient == 0) {
-                    return true;
-                }
-                match.exact = false;
-                const ame::MassEntry* entry = table_.Find(Z, A);
-                if (!IsLightParticle(Z, A) || entry == nullptr || !entry->massExcess.known()) {
-                    return false;
-                }
-                value += coefficient * entry->massExcess.value;
-                variance += std::pow(coefficient * entry->massExcess.sigma, 2);
-                match.estimated = match.estimated || entry->massExcess.estimated();
-                return true;
-            };
-            bool light = true;
-            for (const MassTerm& t : q.combination) {
-                light =
-                    light && take(t.Z, t.A, t.coefficient - sign * shape.CoefficientOf(t.Z, t.A));
-            }
-            for (std::size_t i = 0; i < shape.size && light; ++i) {
-                const MassTerm& t = shape.terms[i];
-                const bool inQ =
-                    std::any_of(q.combination.begin(), q.combination.end(),
-                                [&](const MassTerm& c) { return c.Z == t.Z && c.A == t.A; });
-                light = inQ || take(t.Z, t.A, -sign * t.coefficient);
-            }
-            if (!light) {
-                continue;
-            }
-            match.keV = value;
-            match.sigmaKeV = std::sqrt(variance);
-            if (Better(match, best)) {
-                best = match;
-            }
-        }
-    };
-    std::optional<ame::ReactionEnergy> quantities[ame::kReactionEnergyCount + 1];
-    for (std::size_t k = 0; k < ame::kReactionEnergyCount; ++k) {
-        quantities[k] = static_cast<ame::ReactionEnergy>(k);
-    }
-    // Every tabulated energy moves two nuclides of its own at most.
-    constexpr std::size_t kMostHeavyInATabulatedEnergy = 2;
-    for (const std::optional<ame::ReactionEnergy>& quantity : quantities) {
-        if (heavy.size() > kMostHeavyInATabulatedEnergy) {
-            break;
-        }
-        if (quantity && !table_.hasReactionEnergies()) {
-            continue;
-        }
-        for (const TemplateOffset& offset : RelativeOffsets(quantity, storage)) {
-            for (const MassTerm& t : anchors) {
-                consider(quantity, t.Z - offset.dZ, t.A - offset.dA);
-            }
-        }
-    }
-
+    const std::optional<TabulatedMatch> best = BestTabulatedEnergy(table_, q.combination);
     if (!best) {
         q.source = SigmaSource::Quadrature;
         q.keV = q.quadratureKeV;
@@ -353,9 +216,9 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
     q.sign = best->sign;
     q.tabulatedKeV = best->tabulated.value;
     q.tabulatedSigmaKeV = best->tabulated.sigma;
-    q.keV = best->keV;
-    q.sigmaKeV = best->sigmaKeV;
-    q.estimated = best->estimated;
+    q.keV = best->sign * best->tabulated.value + best->remainderKeV + q.constantKeV;
+    q.sigmaKeV = std::sqrt(best->Variance() + constantVariance);
+    q.estimated = best->tabulated.estimated() || best->remainderEstimated || excitationEstimated;
     return q;
 }
 
