@@ -160,8 +160,7 @@ void ChartPicture::Layout(bool legendBelow) {
                                               availableHeight / range_.rows())));
     const double plotWidth = cell_ * range_.columns();
     const double plotHeight = cell_ * range_.rows();
-    plot_ = QRectF(std::floor(left + (availableWidth - plotWidth) / 2),
-                   std::floor(top + (availableHeight - plotHeight) / 2), plotWidth, plotHeight);
+    plot_ = QRectF(std::floor(left + (availableWidth - plotWidth) / 2), top, plotWidth, plotHeight);
 
     const double legendWidth = LegendWidth();
     if (legendBelow) {
