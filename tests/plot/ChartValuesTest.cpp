@@ -16,8 +16,12 @@ using plot::ChartCell;
 using plot::ChartValues;
 using plot::Quantity;
 
-Measured Exp(double value, double sigma = 0.5) { return {value, sigma, Flag::Experimental}; }
-Measured Est(double value, double sigma = 300) { return {value, sigma, Flag::Estimated}; }
+Measured Exp(double value, double sigma = 0.5) {
+    return {value, sigma, Flag::Experimental};
+}
+Measured Est(double value, double sigma = 300) {
+    return {value, sigma, Flag::Estimated};
+}
 
 MassEntry Entry(int Z, int A, Measured massExcess) {
     MassEntry e;
@@ -69,7 +73,9 @@ struct DerivedCase {
     bool estimated;
 };
 
-void PrintTo(const DerivedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DerivedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FromMassExcesses : public testing::TestWithParam<DerivedCase> {};
 
