@@ -26,7 +26,7 @@ namespace nuk::plot {
 struct ChartRequest {
     Quantity quantity = Quantity::Sn;
     int width = 1600;  // pixels
-    int height = 1100;
+    int height = 1130;
     std::vector<Nuclide> highlight;  // outlined: e.g. the nuclides of a reaction
     std::string highlightCaption;    // names them in the legend: "157W(n,g)"
 };

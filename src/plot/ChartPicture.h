@@ -19,7 +19,7 @@
 namespace nuk::plot {
 
 struct ChartOptions {
-    QSize size{1600, 1100};
+    QSize size{1600, 1130};
     std::vector<Nuclide> highlight;  // outlined, e.g. the nuclides of a reaction
     QString highlightCaption;        // what the outlined nuclides are: "157W(n,g)"
 };

@@ -16,11 +16,15 @@ using Ramp = std::span<const QRgb>;
 constexpr std::array<QRgb, 11> kSequential{0x440154, 0x482475, 0x414487, 0x355f8d,
                                            0x2a788e, 0x21918c, 0x22a884, 0x44bf70,
                                            0x7ad151, 0xbddf26, 0xfde725};
-// Red (below 0) through pale yellow (0) to blue (above 0): the pale middle
-// stands out from both the white ground and the grey of missing values.
-constexpr std::array<QRgb, 11> kDiverging{0xa50026, 0xd73027, 0xf46d43, 0xfdae61,
-                                          0xfee090, 0xffffbf, 0xe0f3f8, 0xabd9e9,
-                                          0x74add1, 0x4575b4, 0x313695};
+// Signed quantities: from a light yellow at 0 (clearly apart from the white
+// ground and the grey of missing values) through orange to dark red below,
+// through green and blue to dark blue above. Each half changes hue as well as
+// lightness, so that the bulk of a quantity, crowded into part of one half,
+// still shows its steps.
+constexpr std::array<QRgb, 8> kBelowZero{0xffeda0, 0xfed976, 0xfeb24c, 0xfd8d3c,
+                                         0xfc4e2a, 0xe31a1c, 0xbd0026, 0x800026};
+constexpr std::array<QRgb, 9> kAboveZero{0xffeda0, 0xedf8b1, 0xc7e9b4, 0x7fcdbb, 0x41b6c4,
+                                         0x1d91c0, 0x225ea8, 0x253494, 0x081d58};
 constexpr std::array<QRgb, 2> kCategories{0x2c7bb6, 0xfdae61};  // experimental, estimated
 constexpr QRgb kNoValue = 0xbdbdbd;
 
@@ -114,7 +118,8 @@ QColor ColorScale::ColorOf(double value) const {
     const double t = Fraction(value);
     switch (kind_) {
         case ScaleKind::Diverging:
-            return Interpolate(kDiverging, t);
+            return t < 0.5 ? Interpolate(kBelowZero, (0.5 - t) * 2)
+                           : Interpolate(kAboveZero, (t - 0.5) * 2);
         case ScaleKind::Categorical:
             return QColor(kCategories[t < 0.5 ? 0 : 1]);
         default:

@@ -1,6 +1,6 @@
 #pragma once
 // The map from a value to a colour, and the ticks of its colour bar.
-// Diverging: red below 0, near-white at 0, blue above, each side stretched to
+// Diverging: red below 0, light yellow at 0, green to blue above, each side stretched to
 // its own end so that a small negative range still shows in full red.
 // Sequential: a perceptually even ramp from dark violet to yellow.
 // Logarithmic: the same ramp over decades. Categorical: one colour a value.

@@ -85,7 +85,7 @@ TEST(ShippedChartTest, KnownNuclidesHaveTheColoursOfTheirValues) {
                                           path, plot::PictureFormat::Png);
     ASSERT_TRUE(written.ok());
     const QImage image = LoadPng(path);
-    ASSERT_EQ(image.size(), QSize(1600, 1100));
+    ASSERT_EQ(image.size(), QSize(1600, 1130));
     // 158W: Q(a) = 6612.4547(2.6394) keV in AME2020; 208Pb: Q(a) < 0; 12C as well.
     const auto cells = ByZN(data);
     for (auto [Z, N] : {std::pair{74, 84}, std::pair{82, 126}, std::pair{6, 6}}) {
