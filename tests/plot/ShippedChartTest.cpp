@@ -74,19 +74,19 @@ TEST(ShippedChartTest, KnownNuclidesHaveTheColoursOfTheirValues) {
     const TempFolder folder;
     const ame::Table table = Edition(2020);
     const plot::ChartData data = plot::ChartValues(table, Quantity::Qalpha);
-    const plot::ChartPicture picture(data, plot::ChartOptions());
+    plot::ChartRequest request;
+    request.quantity = Quantity::Qalpha;
+    request.width = 1400;
+    request.height = 1000;
+    plot::ChartOptions options;
+    options.size = QSize(request.width, request.height);
+    const plot::ChartPicture picture(data, options);
     const auto path = folder.path() / "qa.png";
-    const auto written = plot::WriteChart(table,
-                                          plot::ChartRequest{.quantity = Quantity::Qalpha,
-                                                             .width = 1600,
-                                                             .height = 1100,
-                                                             .highlight = {},
-                                                             .highlightCaption = ""},
-                                          path, plot::PictureFormat::Png);
-    ASSERT_TRUE(written.ok());
+    ASSERT_TRUE(plot::WriteChart(table, request, path, plot::PictureFormat::Png).ok());
     const QImage image = LoadPng(path);
-    ASSERT_EQ(image.size(), QSize(1600, 1130));
-    // 158W: Q(a) = 6612.4547(2.6394) keV in AME2020; 208Pb: Q(a) < 0; 12C as well.
+    ASSERT_EQ(image.size(), QSize(1400, 1000));
+    // 158W: Q(a) = 6612.4547(2.6394) keV in AME2020; 208Pb: a small positive
+    // Q(a); 12C: a negative one.
     const auto cells = ByZN(data);
     for (auto [Z, N] : {std::pair{74, 84}, std::pair{82, 126}, std::pair{6, 6}}) {
         const ChartCell& cell = cells.at({Z, N});
