@@ -28,9 +28,12 @@ constexpr std::array<QRgb, 9> kAboveZero{0xffeda0, 0xedf8b1, 0xc7e9b4, 0x7fcdbb,
 constexpr std::array<QRgb, 2> kCategories{0x2c7bb6, 0xfdae61};  // experimental, estimated
 constexpr QRgb kNoValue = 0xbdbdbd;
 
-// The bulk of the values: a half-percent cut at each end keeps a few
-// outliers from washing out the rest.
+// The bulk of the values: a cut at each end keeps a few outliers from
+// washing out the rest. A magnitude such as the binding energy per nucleon
+// crowds nearly all nuclides into a narrow top range, with the light ones far
+// below: it is cut deeper.
 constexpr double kTail = 0.005;
+constexpr double kSequentialTail = 0.02;
 
 QColor Interpolate(Ramp ramp, double t) {
     t = std::clamp(t, 0.0, 1.0) * static_cast<double>(ramp.size() - 1);
@@ -92,7 +95,8 @@ ColorScale ColorScale::ForValues(ScaleKind kind, std::span<const double> values)
     if (sorted.empty()) {
         return ColorScale(kind, 0, 0);
     }
-    ColorScale scale(kind, Quantile(sorted, kTail), Quantile(sorted, 1 - kTail));
+    const double tail = kind == ScaleKind::Sequential ? kSequentialTail : kTail;
+    ColorScale scale(kind, Quantile(sorted, tail), Quantile(sorted, 1 - tail));
     if (kind != ScaleKind::Categorical) {
         scale.extendsBelow_ = std::ranges::any_of(values, [&](double v) { return v < scale.low_; });
         scale.extendsAbove_ = sorted.back() > scale.high_;
