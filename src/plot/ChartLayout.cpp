@@ -160,7 +160,9 @@ void ChartPicture::Layout(bool legendBelow) {
                                               availableHeight / range_.rows())));
     const double plotWidth = cell_ * range_.columns();
     const double plotHeight = cell_ * range_.rows();
-    plot_ = QRectF(std::floor(left + (availableWidth - plotWidth) / 2), top, plotWidth, plotHeight);
+    // Whole pixels, so that the squares of a raster are crisp.
+    plot_ = QRectF(std::floor(left + (availableWidth - plotWidth) / 2), std::ceil(top), plotWidth,
+                   plotHeight);
 
     const double legendWidth = LegendWidth();
     if (legendBelow) {
