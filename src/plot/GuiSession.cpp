@@ -2,12 +2,39 @@
 
 #include <QGuiApplication>
 #include <array>
+#include <cstdio>
 
 namespace nuk::plot {
+namespace {
+
+// Qt's own notes about the platform it starts on ("XDG_RUNTIME_DIR not
+// set", ...) mean nothing to the user of a command-line program; only
+// critical messages still reach the console.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+// Quiet for as long as it lives; declared first in Own, it outlives the
+// application and so covers its shutdown too.
+class QuietMessages {
+public:
+    QuietMessages() : previous_(qInstallMessageHandler(QuietQtMessages)) {}
+    ~QuietMessages() { qInstallMessageHandler(previous_); }
+    QuietMessages(const QuietMessages&) = delete;
+    QuietMessages& operator=(const QuietMessages&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
+
+}  // namespace
 
 // QGuiApplication keeps references to argc and argv: they live here, as long
 // as the application.
 struct GuiSession::Own {
+    QuietMessages quiet;
     std::array<char, 4> program{"nuk"};
     std::array<char, 10> platformOption{"-platform"};
     std::array<char, 10> platform{"offscreen"};

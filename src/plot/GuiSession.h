@@ -2,7 +2,8 @@
 // Qt draws text only inside a running QGuiApplication. A command-line
 // program has none: a GuiSession starts one for its lifetime on the
 // "offscreen" platform, which needs no display, and leaves alone one that a
-// program already runs.
+// program already runs. While it runs its own, Qt's notes and warnings stay
+// off the console (critical messages still show).
 
 #include <memory>
 
