@@ -70,6 +70,10 @@ public:
     const ame::Nubase* nubase() const { return nubase_; }
 
 private:
+    // Checks a nuclide against the table and fills an isomer's energy.
+    std::optional<Error> Resolve(Species& species, std::size_t position) const;
+    std::string InTable() const;  // "in the table (AME2020)"
+
     const ame::Table& table_;
     const ame::Nubase* nubase_;
 };

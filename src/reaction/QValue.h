@@ -46,7 +46,8 @@ struct QValue {
     // From the masses alone (always filled).
     double quadratureKeV = 0.0;
     double quadratureSigmaKeV = 0.0;
-    bool estimated = false;  // rests on a "#" value (a mass, T or an isomer energy)
+    bool estimated = false;            // rests on a "#" value (a mass, T or an isomer energy)
+    bool quadratureEstimated = false;  // the quadrature value rests on a "#" mass
     // Q = sum(coefficient * ME) + constantKeV (electrons and excitations).
     std::vector<MassTerm> combination;  // sorted by A, then Z; no zero coefficients
     double constantKeV = 0.0;
