@@ -216,12 +216,15 @@ QRectF ChartPicture::HighlightOutlineOf(int Z, int N) const {
     return SquareOf(Z, N).adjusted(-w, -w, w, w);
 }
 
+// Bold enough to find a single square among three thousand.
 double ChartPicture::HighlightWidth() const {
-    return std::max(2.0, std::round(cell_ * 0.3));
+    return std::max(2.0, std::round(cell_ * 0.4));
 }
 
+// A vivid violet that no colour scale uses and that the black zero line of a
+// signed quantity cannot be taken for.
 QColor ChartPicture::HighlightColor() {
-    return QColor(0, 0, 0);
+    return QColor(0xd4, 0x00, 0xff);
 }
 
 QColor ChartPicture::ColorOf(const ChartCell& cell) const {
