@@ -20,19 +20,29 @@ public:
     void Finish() override;
 
 private:
+    enum class Part { Whole, Value, Sigma, Estimated, Source, Masses };
     struct Field {
         std::string key;  // the column's key in its sheet
-        enum class Part { Whole, Value, Sigma, Estimated, Source, Masses } part;
-        const Column* column;
+        Part part = Part::Whole;
     };
+    // Where each field's column lies in one sheet (-1: the sheet has none),
+    // worked out once per sheet rather than once per row.
+    struct SheetFields {
+        const Sheet* sheet = nullptr;
+        std::vector<int> columns;
+    };
+    const std::vector<int>& ColumnsOf(const Sheet& sheet);
     void WriteHeaderOnce();
-    void WriteRow(const std::vector<std::string>& row);
+    void AppendField(std::string_view field);
+    void EndRow();
 
     std::ostream& out_;
     WriterOptions options_;
-    std::vector<const Sheet*> sheets_;
     std::vector<std::string> header_;
-    std::vector<Field> fields_;  // one per header column after line and kind
+    std::vector<Field> fields_;  // one per header column between the leading ones and the errors
+    std::vector<SheetFields> sheetFields_;
+    std::string row_;  // the row being written, reused
+    bool rowStarted_ = false;
     bool headerWritten_ = false;
 };
 
