@@ -90,16 +90,24 @@ void CsvWriter::AppendField(std::string_view field) {
         row_ += ',';
     }
     rowStarted_ = true;
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         row_ += field;
         return;
     }
+    // Quoted, with every quote doubled: copy the runs between quotes whole.
     row_ += '"';
-    for (const char c : field) {
-        row_ += c;
-        if (c == '"') {
-            row_ += '"';
+    for (std::size_t start = 0;;) {
+        const auto quote = field.find('"', start);
+        row_.append(
+            field.substr(start, quote == std::string_view::npos ? quote : quote + 1 - start));
+        if (quote == std::string_view::npos) {
+            break;
         }
+        row_ += '"';
+        start = quote + 1;
     }
     row_ += '"';
 }
