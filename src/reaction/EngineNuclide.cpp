@@ -165,7 +165,7 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     properties.QEC = energy(1, {}, false);
 
     if (nubase_ != nullptr) {
-        if (const ame::NuclearState* state = nubase_->Find(Z, A, isomer)) {
+        if (const ame::NuclearState* state = State(Z, A, isomer)) {
             properties.state = *state;
         }
         const std::span<const ame::NuclearState> states = nubase_->StatesOf(Z, A);
@@ -179,7 +179,7 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
     if (std::optional<Error> error = Resolve(parent, 0)) {
         return *error;
     }
-    const ame::NuclearState* state = nubase_ != nullptr ? nubase_->Find(Z, A, isomer) : nullptr;
+    const ame::NuclearState* state = State(Z, A, isomer);
     std::vector<Decay> decays;
     for (const DecayShape& shape : DecayShapes()) {
         if (shape.kind == DecayKind::IsomericTransition && isomer == ' ') {
