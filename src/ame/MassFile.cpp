@@ -8,12 +8,13 @@
 #include "ame/Table.h"
 #include "ame/TextFile.h"
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
 
 bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(' ') == std::string_view::npos;
+    return TrimBlanks(line).empty();
 }
 
 // MassTable.dat closes with this line; nothing after it is read.
@@ -41,7 +42,7 @@ int StandardFields(std::string_view line, ReactionLayout layout) {
     int count = 0;
     for (const ValueField& field : ColumnsOf(layout).values) {
         const std::string_view text = Columns(line, field.first, field.width);
-        count += text.find_first_not_of(' ') != std::string_view::npos &&
+        count += !TrimBlanks(text).empty() &&
                  HasStandardPlacement(text, field);
     }
     return count;

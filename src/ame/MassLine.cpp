@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
@@ -49,14 +50,6 @@ bool GapsAreBlank(std::string_view line, Layout layout) {
         }
     }
     return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The four values of a data line, each followed by its uncertainty.
@@ -129,7 +122,7 @@ std::optional<LineIntegers> ReadIdentity(std::string_view line) {
     const auto z = IntegerColumns(line, kZ);
     const auto a = IntegerColumns(line, kA);
     if (!nMinusZ || !n || !z || !a ||
-        Columns(line, kElement).find_first_not_of(' ') == std::string_view::npos) {
+        TrimBlanks(Columns(line, kElement)).empty()) {
         return std::nullopt;
     }
     return LineIntegers{*nMinusZ, *n, *z, *a, 0};
@@ -230,7 +223,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     if (n - entry.Z != nMinusZ) {
         return std::string("N - Z differs from N and Z.");
     }
-    entry.element = std::string(Trimmed(Columns(line, kElement)));
+    entry.element = std::string(TrimBlanks(Columns(line, kElement)));
 
     Measured* const targets[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
                                  &entry.atomicMass};
@@ -262,7 +255,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     out = std::copy(micro.integerDigits.begin(), micro.integerDigits.end(), out);
     entry.atomicMass.value =
         DecimalValue(false, std::string_view(joined.data(), out - joined.data()), micro.decimals);
-    entry.betaDecayCode = std::string(Trimmed(Columns(line, columns.decayCode)));
+    entry.betaDecayCode = std::string(TrimBlanks(Columns(line, columns.decayCode)));
     return entry;
 }
 

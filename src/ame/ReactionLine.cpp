@@ -2,6 +2,7 @@
 
 #include "ame/MassLine.h"
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view kEnergyNames[2][kReactionValuesPerFile] = {
 bool HasReactionIdentity(std::string_view line) {
     return line.size() >= kReactionIdentityWidth && line[4] == ' ' && line[11] == ' ' &&
            IntegerColumns(line, kReactionA) && IntegerColumns(line, kReactionZ) &&
-           Columns(line, kReactionElement).find_first_not_of(' ') != std::string_view::npos;
+           !TrimBlanks(Columns(line, kReactionElement)).empty();
 }
 
 bool IsReactionLine(std::string_view line, ReactionLayout layout) {
@@ -43,9 +44,7 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
                " is no nuclide (Z from 0 to " + std::to_string(kMaxTableZ) + ", A from 1 to " +
                std::to_string(kMaxTableA) + ", Z not above A).";
     }
-    const std::string_view element = Columns(line, kReactionElement);
-    const auto first = element.find_first_not_of(' ');
-    out.element = std::string(element.substr(first, element.find_last_not_of(' ') - first + 1));
+    out.element = std::string(TrimBlanks(Columns(line, kReactionElement)));
     for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
         const ValueField& valueField = columns.values[2 * i];
         const ValueField& sigmaField = columns.values[2 * i + 1];

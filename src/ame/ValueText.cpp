@@ -3,19 +3,13 @@
 #include <charconv>
 #include <cstdint>
 
+#include "format/TextHelpers.h"
+
 namespace nuk::ame {
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The 0-based index within the field of the decimal point.
@@ -60,7 +54,7 @@ double DecimalValue(bool negative, std::string_view integerDigits, std::string_v
 }
 
 std::optional<ValueText> ParseValueText(std::string_view fieldText) {
-    const std::string_view text = Trimmed(fieldText);
+    const std::string_view text = TrimBlanks(fieldText);
     ValueText value;
     if (text.empty()) {
         return value;
