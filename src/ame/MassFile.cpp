@@ -42,8 +42,7 @@ int StandardFields(std::string_view line, ReactionLayout layout) {
     int count = 0;
     for (const ValueField& field : ColumnsOf(layout).values) {
         const std::string_view text = Columns(line, field.first, field.width);
-        count += !TrimBlanks(text).empty() &&
-                 HasStandardPlacement(text, field);
+        count += !TrimBlanks(text).empty() && HasStandardPlacement(text, field);
     }
     return count;
 }
@@ -259,9 +258,9 @@ Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& 
         std::unordered_set<long> seen;
         for (const ReactionLine& line : data->lines) {
             if (!seen.insert(static_cast<long>(line.A) * 1000 + line.Z).second) {
-                return LineError(path, line.lineNumber,
-                                 "The nuclide " + std::to_string(line.A) + line.element +
-                                     " is listed twice.");
+                return LineError(
+                    path, line.lineNumber,
+                    "The nuclide " + std::to_string(line.A) + line.element + " is listed twice.");
             }
             for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
                 const auto which = static_cast<ReactionEnergy>(file * kReactionValuesPerFile + i);

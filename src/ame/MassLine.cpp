@@ -73,10 +73,10 @@ std::string_view Columns(std::string_view line, const TextField& field) {
     return Columns(line, field.first, field.width);
 }
 
-std::optional<int> IntegerColumns(std::string_view line, const TextField& field) {
-    if (line.size() < field.first - 1 + field.width) {
-        return std::nullopt;
-    }
+namespace {
+
+// A field too wide for IntegerColumns' single pass: up to nine digits.
+std::optional<int> WideIntegerColumns(std::string_view line, const TextField& field) {
     const char* at = line.data() + field.first - 1;
     const char* const end = at + field.width;
     while (at < end && *at == ' ') {
@@ -84,12 +84,9 @@ std::optional<int> IntegerColumns(std::string_view line, const TextField& field)
     }
     const bool negative = at < end && *at == '-';
     at += negative;
-    if (at == end) {
-        return std::nullopt;
-    }
     // At most five digits fit any integer field of the layouts; more would
     // be no field of theirs.
-    if (end - at > 9) {
+    if (at == end || end - at > 9) {
         return std::nullopt;
     }
     int number = 0;
@@ -98,6 +95,41 @@ std::optional<int> IntegerColumns(std::string_view line, const TextField& field)
             return std::nullopt;
         }
         number = number * 10 + (*at - '0');
+    }
+    return negative ? -number : number;
+}
+
+}  // namespace
+
+std::optional<int> IntegerColumns(std::string_view line, const TextField& field) {
+    if (line.size() < field.first - 1 + field.width) {
+        return std::nullopt;
+    }
+    if (field.width > 9) {
+        return WideIntegerColumns(line, field);
+    }
+    // One pass without branches on the characters (the field's width is a
+    // constant where this is inlined): blanks, then an optional minus sign
+    // and digits, up to the field's end.
+    const char* const at = line.data() + field.first - 1;
+    int number = 0;
+    bool started = false;  // a sign or a digit seen
+    bool negative = false;
+    bool digit = false;  // the last character is a digit
+    bool wrong = false;
+    for (std::size_t i = 0; i < field.width; ++i) {
+        const char c = at[i];
+        const bool isDigit = c >= '0' && c <= '9';
+        const bool isBlank = c == ' ';
+        const bool isSign = c == '-' && !started;
+        wrong |= !isDigit && !(isBlank && !started) && !isSign;
+        negative |= isSign;
+        started |= !isBlank;
+        number = isDigit ? number * 10 + (c - '0') : number;
+        digit = isDigit;
+    }
+    if (wrong || !digit) {
+        return std::nullopt;
     }
     return negative ? -number : number;
 }
@@ -121,8 +153,7 @@ std::optional<LineIntegers> ReadIdentity(std::string_view line) {
     const auto n = IntegerColumns(line, kN);
     const auto z = IntegerColumns(line, kZ);
     const auto a = IntegerColumns(line, kA);
-    if (!nMinusZ || !n || !z || !a ||
-        TrimBlanks(Columns(line, kElement)).empty()) {
+    if (!nMinusZ || !n || !z || !a || TrimBlanks(Columns(line, kElement)).empty()) {
         return std::nullopt;
     }
     return LineIntegers{*nMinusZ, *n, *z, *a, 0};
@@ -152,31 +183,90 @@ std::optional<LineIntegers> FitsColumns(std::string_view line, Layout layout) {
     return integers;
 }
 
-// Every value field of the line, or nothing when one is no value placed so.
-std::optional<std::array<FieldValue, kValueCount>> ReadFields(std::string_view line, Layout layout,
-                                                              Placement placement) {
-    const LayoutColumns& columns = ColumnsOf(layout);
-    std::array<FieldValue, kValueCount> fields;
-    for (std::size_t i = 0; i < kValueCount; ++i) {
-        const ValueField& field = columns.values[i];
-        auto read = ReadField(Columns(line, field.first, field.width), field, placement);
-        if (!read) {
-            return std::nullopt;
+using LineFields = std::array<FieldValue, kValueCount>;
+
+// Reads every value field of the line into fields; false when one is no
+// value placed so.
+constexpr bool AllFitFastReading(const LayoutColumns& columns) {
+    for (const ValueField& field : columns.values) {
+        if (!FitsFastReading(field)) {
+            return false;
         }
-        fields[i] = *read;
     }
-    return fields;
+    return true;
+}
+static_assert(AllFitFastReading(kAme2003Columns) && AllFitFastReading(kAme2020Columns));
+static_assert(kAme2003Columns.lineWidth <= kAme2020Columns.lineWidth);
+
+// The line fits its layout's columns (FitsColumns).
+bool ReadFields(std::string_view line, Layout layout, Placement placement, LineFields& fields) {
+    const LayoutColumns& columns = ColumnsOf(layout);
+    if (placement != Placement::Standard) {
+        for (std::size_t i = 0; i < kValueCount; ++i) {
+            const ValueField& field = columns.values[i];
+            auto read = ReadField(Columns(line, field.first, field.width), field, placement);
+            if (!read) {
+                return false;
+            }
+            fields[i] = *read;
+        }
+        return true;
+    }
+    // The identity's 28 columns (FitsColumns) put every field 8 or more
+    // columns in, and the line past 16.
+    for (std::size_t i = 0; i < kValueCount; ++i) {
+        if (!ReadStandardFieldOfLine(line, columns.values[i], fields[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whole micro-u from the atomic mass's integer field and the micro-u field
+// (below 1000000): the decimal reading of the joined digits, "12" and
+// "000000.0" giving 12000000.0.
+double AtomicMassMicroU(int integer, const FieldValue& micro) {
+    constexpr std::size_t kMicroDigits = 6;
+    const std::size_t decimals = micro.decimals.size();
+    // integer < 10^4 (its field is 3 wide), so with 12 digits after it the
+    // joined mantissa stays below 10^16: no overflow, and ExactDecimal
+    // checks it against 2^53.
+    if (integer < 10000 && kMicroDigits + decimals <= 12) {
+        std::uint64_t mantissa = 0;
+        for (const std::string_view digits : {micro.integerDigits, micro.decimals}) {
+            for (const char c : digits) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            }
+        }
+        std::uint64_t scale = 1;
+        for (std::size_t i = 0; i < kMicroDigits + decimals; ++i) {
+            scale *= 10;
+        }
+        mantissa += static_cast<std::uint64_t>(integer) * scale;
+        if (const auto value = ExactDecimal(false, mantissa, decimals)) {
+            return *value;
+        }
+    }
+    std::array<char, 24> joined{};
+    char* out = std::to_chars(joined.data(), joined.data() + 12, integer).ptr;
+    out = std::fill_n(out, kMicroDigits - micro.integerDigits.size(), '0');
+    out = std::copy(micro.integerDigits.begin(), micro.integerDigits.end(), out);
+    return DecimalValue(
+        false, std::string_view(joined.data(), static_cast<std::size_t>(out - joined.data())),
+        micro.decimals);
 }
 
 }  // namespace
 
 bool IsDataLine(std::string_view line, Layout layout) {
-    return FitsColumns(line, layout) && ReadFields(line, layout, Placement::Standard);
+    LineFields fields;
+    return FitsColumns(line, layout) && ReadFields(line, layout, Placement::Standard, fields);
 }
 
 bool IsTableLine(std::string_view line) {
+    LineFields fields;
     return FitsColumns(line, Layout::Ame2003) &&
-           ReadFields(line, Layout::Ame2003, Placement::RightJustified);
+           ReadFields(line, Layout::Ame2003, Placement::RightJustified, fields);
 }
 
 LineKind Classify(std::string_view line) {
@@ -198,8 +288,8 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
                                             Placement placement) {
     const LayoutColumns& columns = ColumnsOf(layout);
     const auto integers = FitsColumns(line, layout);
-    const auto fields = integers ? ReadFields(line, layout, placement) : std::nullopt;
-    if (!fields) {
+    LineFields fields;
+    if (!integers || !ReadFields(line, layout, placement, fields)) {
         return "This line is no data line of the " +
                std::string(placement == Placement::Standard ? NameOf(layout) : "MassTable.dat") +
                " layout: a column is out of place or the line is cut short.";
@@ -228,7 +318,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     Measured* const targets[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
                                  &entry.atomicMass};
     for (std::size_t pair = 0; pair < 4; ++pair) {
-        auto measured = MeasuredOf((*fields)[2 * pair], (*fields)[2 * pair + 1], kPairNames[pair]);
+        auto measured = MeasuredOf(fields[2 * pair], fields[2 * pair + 1], kPairNames[pair]);
         if (!measured) {
             return measured.error();
         }
@@ -239,7 +329,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     }
     // The atomic mass is written as whole micro-u in two fields: "12" and
     // "000000.0".
-    const FieldValue& micro = (*fields)[6];
+    const FieldValue& micro = fields[6];
     if (micro.negative || micro.integerDigits.size() > 6) {
         return std::string("The atomic mass after its integer part is not below 1000000 micro-u.");
     }
@@ -247,14 +337,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     if (integer < 0) {
         return std::string("The integer part of the atomic mass is negative.");
     }
-    // Whole micro-u: the integer field's digits, then the six of the
-    // micro-u field, one decimal reading of the joined digits.
-    std::array<char, 24> joined{};
-    char* out = std::to_chars(joined.data(), joined.data() + 12, integer).ptr;
-    out = std::fill_n(out, 6 - micro.integerDigits.size(), '0');
-    out = std::copy(micro.integerDigits.begin(), micro.integerDigits.end(), out);
-    entry.atomicMass.value =
-        DecimalValue(false, std::string_view(joined.data(), out - joined.data()), micro.decimals);
+    entry.atomicMass.value = AtomicMassMicroU(integer, micro);
     entry.betaDecayCode = std::string(TrimBlanks(Columns(line, columns.decayCode)));
     return entry;
 }

@@ -3,6 +3,7 @@
 // reading of a field's text that the converter, the table readers and the
 // window's checks share.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ struct FieldValue {
 // as a correct decimal reading gives it.
 double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals);
 
+// The double nearest to [-]mantissa / 10^decimals when a single division
+// gives it (mantissa below 2^53, decimals at most 22); nothing otherwise.
+std::optional<double> ExactDecimal(bool negative, std::uint64_t mantissa, std::size_t decimals);
+
 // Where a field's text must stand.
 enum class Placement {
     Standard,        // as the AME files place it (HasStandardPlacement)
@@ -58,6 +63,20 @@ enum class Placement {
 // not placed as the AME files place it.
 std::optional<FieldValue> ReadField(std::string_view fieldText, const ValueField& field,
                                     Placement placement);
+
+// ReadField(Columns(line, field.first, field.width), field, Standard) for
+// a field that FitsFastReading (16 characters at most, the point at most 8
+// after the start, at most 8 decimals), read word by word in place instead
+// of character by character: what the table readers use for every field of
+// every line. The field must start 8 or more characters into the line and
+// the line be 16 or more long. The views of out point into line; false
+// when the field's text is no value placed so.
+constexpr bool FitsFastReading(const ValueField& field) {
+    const std::size_t marker = PointIndex(field);
+    return field.width <= 16 && marker >= 1 && marker <= 8 && field.decimals <= 8 &&
+           field.first > 8;
+}
+bool ReadStandardFieldOfLine(std::string_view line, const ValueField& field, FieldValue& out);
 
 // A value with its uncertainty, named `name` in messages: a number needs a
 // number for its uncertainty that is not negative; "*" leaves it blank (or
