@@ -99,14 +99,17 @@ std::optional<int> WideIntegerColumns(std::string_view line, const TextField& fi
     return negative ? -number : number;
 }
 
-}  // namespace
-
-std::optional<int> IntegerColumns(std::string_view line, const TextField& field) {
+// IntegerColumns, its result in number: inlined where the fields are read,
+// so that each field's width is a constant and the loop unrolls, and
+// returning a plain bool (an optional<int> comes back through memory).
+inline bool ReadInteger(std::string_view line, const TextField& field, int& result) {
     if (line.size() < field.first - 1 + field.width) {
-        return std::nullopt;
+        return false;
     }
     if (field.width > 9) {
-        return WideIntegerColumns(line, field);
+        const auto wide = WideIntegerColumns(line, field);
+        result = wide.value_or(0);
+        return wide.has_value();
     }
     // One pass without branches on the characters (the field's width is a
     // constant where this is inlined): blanks, then an optional minus sign
@@ -128,10 +131,18 @@ std::optional<int> IntegerColumns(std::string_view line, const TextField& field)
         number = isDigit ? number * 10 + (c - '0') : number;
         digit = isDigit;
     }
-    if (wrong || !digit) {
+    result = negative ? -number : number;
+    return !wrong && digit;
+}
+
+}  // namespace
+
+std::optional<int> IntegerColumns(std::string_view line, const TextField& field) {
+    int number = 0;
+    if (!ReadInteger(line, field, number)) {
         return std::nullopt;
     }
-    return negative ? -number : number;
+    return number;
 }
 
 namespace {
@@ -149,14 +160,16 @@ std::optional<LineIntegers> ReadIdentity(std::string_view line) {
     if (line.size() < kIdentityWidth || line[19] != ' ' || line[27] != ' ') {
         return std::nullopt;
     }
-    const auto nMinusZ = IntegerColumns(line, kNMinusZ);
-    const auto n = IntegerColumns(line, kN);
-    const auto z = IntegerColumns(line, kZ);
-    const auto a = IntegerColumns(line, kA);
-    if (!nMinusZ || !n || !z || !a || TrimBlanks(Columns(line, kElement)).empty()) {
+    LineIntegers integers{};
+    // Every field read, without a branch between them.
+    const bool nMinusZ = ReadInteger(line, kNMinusZ, integers.nMinusZ);
+    const bool n = ReadInteger(line, kN, integers.n);
+    const bool z = ReadInteger(line, kZ, integers.Z);
+    const bool a = ReadInteger(line, kA, integers.A);
+    if (!(nMinusZ && n && z && a) || TrimBlanks(Columns(line, kElement)).empty()) {
         return std::nullopt;
     }
-    return LineIntegers{*nMinusZ, *n, *z, *a, 0};
+    return integers;
 }
 
 }  // namespace
@@ -175,11 +188,9 @@ std::optional<LineIntegers> FitsColumns(std::string_view line, Layout layout) {
         return std::nullopt;
     }
     auto integers = ReadIdentity(line);
-    const auto massInteger = IntegerColumns(line, columns.massInteger);
-    if (!integers || !massInteger) {
+    if (!integers || !ReadInteger(line, columns.massInteger, integers->massInteger)) {
         return std::nullopt;
     }
-    integers->massInteger = *massInteger;
     return integers;
 }
 
@@ -229,8 +240,9 @@ double AtomicMassMicroU(int integer, const FieldValue& micro) {
     constexpr std::size_t kMicroDigits = 6;
     const std::size_t decimals = micro.decimals.size();
     // integer < 10^4 (its field is 3 wide), so with 12 digits after it the
-    // joined mantissa stays below 10^16: no overflow, and ExactDecimal
-    // checks it against 2^53.
+    // joined mantissa stays below 10^16, no overflow; below 2^53 it and
+    // 10^decimals are doubles exactly, and one division rounds correctly.
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     if (integer < 10000 && kMicroDigits + decimals <= 12) {
         std::uint64_t mantissa = 0;
         for (const std::string_view digits : {micro.integerDigits, micro.decimals}) {
@@ -243,8 +255,8 @@ double AtomicMassMicroU(int integer, const FieldValue& micro) {
             scale *= 10;
         }
         mantissa += static_cast<std::uint64_t>(integer) * scale;
-        if (const auto value = ExactDecimal(false, mantissa, decimals)) {
-            return *value;
+        if (mantissa < (std::uint64_t{1} << 53)) {
+            return static_cast<double>(mantissa) / kPowersOfTen[decimals];
         }
     }
     std::array<char, 24> joined{};
