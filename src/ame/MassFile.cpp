@@ -112,11 +112,8 @@ Result<ReactionFileData, LoadError> ReadReactionFile(const TextFile& file, bool 
         if (IsBlank(line) || IsColumnHeading(line)) {
             continue;
         }
-        if (!IsReactionLine(line, *layout)) {
-            return LineError(path, cursor.lineNumber(),
-                             "This line is no data line of the " + std::string(NameOf(*layout)) +
-                                 " layout of the reaction-energy files.");
-        }
+        // ReadReactionLine checks the whole line: a line out of place is
+        // refused as no data line of the layout.
         auto parsed = ReadReactionLine(line, *layout, secondFile);
         if (!parsed) {
             return LineError(path, cursor.lineNumber(), parsed.error());

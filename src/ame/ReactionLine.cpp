@@ -36,6 +36,25 @@ bool IsReactionLine(std::string_view line, ReactionLayout layout) {
 Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, ReactionLayout layout,
                                                    bool secondFile) {
     const ReactionColumns& columns = ColumnsOf(layout);
+    // Every field is read once, and all of them before any value is judged:
+    // a line out of place is refused as such first.
+    std::array<FieldValue, 2 * kReactionValuesPerFile> fields;
+    bool fits = line.size() <= columns.lineWidth && HasReactionIdentity(line);
+    for (std::size_t i = 0; fits && i < fields.size(); ++i) {
+        const ValueField& field = columns.values[i];
+        // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
+        // a column before the decimals of its neighbours.
+        auto read =
+            ReadField(Columns(line, field.first, field.width), field, Placement::RightJustified);
+        fits = read.has_value();
+        if (read) {
+            fields[i] = *read;
+        }
+    }
+    if (!fits) {
+        return "This line is no data line of the " + std::string(NameOf(layout)) +
+               " layout of the reaction-energy files.";
+    }
     ReactionLine out;
     out.A = *IntegerColumns(line, kReactionA);
     out.Z = *IntegerColumns(line, kReactionZ);
@@ -46,19 +65,8 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
     }
     out.element = std::string(TrimBlanks(Columns(line, kReactionElement)));
     for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
-        const ValueField& valueField = columns.values[2 * i];
-        const ValueField& sigmaField = columns.values[2 * i + 1];
-        // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
-        // a column before the decimals of its neighbours.
-        const auto value = ReadField(Columns(line, valueField.first, valueField.width), valueField,
-                                     Placement::RightJustified);
-        const auto sigma = ReadField(Columns(line, sigmaField.first, sigmaField.width), sigmaField,
-                                     Placement::RightJustified);
-        if (!value || !sigma) {
-            return "This line is no data line of the " + std::string(NameOf(layout)) +
-                   " layout of the reaction-energy files.";
-        }
-        auto measured = MeasuredOf(*value, *sigma, kEnergyNames[secondFile ? 1 : 0][i]);
+        auto measured =
+            MeasuredOf(fields[2 * i], fields[2 * i + 1], kEnergyNames[secondFile ? 1 : 0][i]);
         if (!measured) {
             return measured.error();
         }
