@@ -212,21 +212,10 @@ static_assert(kAme2003Columns.lineWidth <= kAme2020Columns.lineWidth);
 // The line fits its layout's columns (FitsColumns).
 bool ReadFields(std::string_view line, Layout layout, Placement placement, LineFields& fields) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    if (placement != Placement::Standard) {
-        for (std::size_t i = 0; i < kValueCount; ++i) {
-            const ValueField& field = columns.values[i];
-            auto read = ReadField(Columns(line, field.first, field.width), field, placement);
-            if (!read) {
-                return false;
-            }
-            fields[i] = *read;
-        }
-        return true;
-    }
     // The identity's 28 columns (FitsColumns) put every field 8 or more
     // columns in, and the line past 16.
     for (std::size_t i = 0; i < kValueCount; ++i) {
-        if (!ReadStandardFieldOfLine(line, columns.values[i], fields[i])) {
+        if (!ReadFieldOfLine(line, columns.values[i], placement, fields[i])) {
             return false;
         }
     }

@@ -44,12 +44,7 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
         const ValueField& field = columns.values[i];
         // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
         // a column before the decimals of its neighbours.
-        auto read =
-            ReadField(Columns(line, field.first, field.width), field, Placement::RightJustified);
-        fits = read.has_value();
-        if (read) {
-            fields[i] = *read;
-        }
+        fits = ReadFieldOfLine(line, field, Placement::RightJustified, fields[i]);
     }
     if (!fits) {
         return "This line is no data line of the " + std::string(NameOf(layout)) +

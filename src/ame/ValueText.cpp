@@ -271,18 +271,22 @@ std::string_view Columns(std::string_view line, const ValueField& field) {
 
 }  // namespace
 
-bool ReadStandardFieldOfLine(std::string_view line, const ValueField& field, FieldValue& out) {
+bool ReadFieldOfLine(std::string_view line, const ValueField& field, Placement placement,
+                     FieldValue& out) {
     // No loop over the characters: the masks of digits and blanks of 16
     // bytes say whether the text is placed as it must be, and two words of
     // eight digits give the mantissa. The bytes are read in place; a field
     // near the line's end is seen through the line's last 16 bytes.
-    const std::size_t start = field.first - 1;
-    if (line.size() < kFastWidth || !FitsFastReading(field)) {
-        auto read = ReadAnyField(Columns(line, field), field, Placement::Standard);
+    auto readAny = [&] {
+        auto read = ReadAnyField(Columns(line, field), field, placement);
         if (read) {
             out = *read;
         }
         return read.has_value();
+    };
+    const std::size_t start = field.first - 1;
+    if (line.size() < kFastWidth || !FitsFastReading(field)) {
+        return readAny();
     }
     out = FieldValue{};
     if (line.size() <= start) {
@@ -299,11 +303,11 @@ bool ReadStandardFieldOfLine(std::string_view line, const ValueField& field, Fie
         return true;
     }
     const char* const at = line.data() + start;
-    const auto marker = static_cast<unsigned>(PointIndex(field));
+    const bool standard = placement == Placement::Standard;
     const auto lead = static_cast<unsigned>(std::countr_one(blanks));
     const char first = at[lead];
     if (first == '*') {
-        if (lead + 1 != marker || (blanks | 1u << lead) != inField) {
+        if ((standard && lead + 1 != PointIndex(field)) || (blanks | 1u << lead) != inField) {
             return false;
         }
         out.kind = ValueText::Kind::NotCalculable;
@@ -311,7 +315,11 @@ bool ReadStandardFieldOfLine(std::string_view line, const ValueField& field, Fie
     }
     out.negative = first == '-';
     const unsigned digitsFrom = lead + (out.negative ? 1 : 0);
-    const char point = marker < inLine ? at[marker] : ' ';
+    // The point stands in its column (Standard) or where the digits end.
+    const auto marker =
+        standard ? static_cast<unsigned>(PointIndex(field))
+                 : digitsFrom + static_cast<unsigned>(std::countr_one(digits >> digitsFrom));
+    const char point = marker < inLine && marker < field.width ? at[marker] : ' ';
     // Digits fill [digitsFrom, marker), at least one of them.
     const unsigned integerCount = marker > digitsFrom ? marker - digitsFrom : 0;
     const unsigned integerBits = ((1u << integerCount) - 1) << digitsFrom;
@@ -319,13 +327,19 @@ bool ReadStandardFieldOfLine(std::string_view line, const ValueField& field, Fie
         (point != '.' && point != '#')) {
         return false;
     }
+    if (integerCount > 8) {
+        return readAny();  // more digits than a word holds
+    }
     out.estimated = point == '#';
     // Decimals, then blanks to the field's end.
     const auto decimalCount = static_cast<unsigned>(std::countr_one(digits >> (marker + 1)));
     const unsigned afterDecimals = marker + 1 + decimalCount;
     if ((blanks | ((1u << afterDecimals) - 1)) != inField || (out.estimated && decimalCount != 0) ||
-        decimalCount > field.decimals) {
+        (standard && decimalCount > field.decimals)) {
         return false;
+    }
+    if (decimalCount > 8) {
+        return readAny();
     }
     out.integerDigits = std::string_view(at + digitsFrom, integerCount);
     out.decimals = std::string_view(at + marker + 1, decimalCount);

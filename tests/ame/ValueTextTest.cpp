@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ame/ValueText.h"
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 // character reading of the field's text gives, for every field of both
 // layouts: texts valid and broken, neighbours full of digits (which the
 // masks must keep out), lines cut short inside or just after the field.
-TEST(ReadStandardFieldOfLine, AgreesWithReadField) {
+TEST(ReadFieldOfLine, AgreesWithReadField) {
     std::mt19937 random(20201);
     auto pick = [&random](std::string_view from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
@@ -93,12 +94,13 @@ TEST(ReadStandardFieldOfLine, AgreesWithReadField) {
     auto chance = [&random](int percent) {
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
     };
-    // A value as the files write it, shifted by up to a column either way,
+    // A value as the files write it, shifted by up to two columns either way,
     // then now and then one character replaced.
     auto fieldText = [&](const ValueField& field) {
         const std::size_t point = PointIndex(field);
         std::string text(field.width, ' ');
-        const int shift = chance(80) ? 0 : (chance(50) ? 1 : -1);
+        const int shift =
+            chance(60) ? 0 : (chance(50) ? 1 : -1) * static_cast<int>(1 + random() % 2);
         const auto at = static_cast<std::size_t>(static_cast<int>(point) + shift);
         if (chance(10)) {
             text[at - 1] = '*';
@@ -123,10 +125,16 @@ TEST(ReadStandardFieldOfLine, AgreesWithReadField) {
         }
         return text;
     };
-    for (const LayoutColumns* layout : {&kAme2003Columns, &kAme2020Columns}) {
-        for (const ValueField& field : layout->values) {
-            ASSERT_TRUE(FitsFastReading(field));
-            for (int round = 0; round < 4000; ++round) {
+    std::vector<ValueField> fields(kAme2003Columns.values.begin(), kAme2003Columns.values.end());
+    fields.insert(fields.end(), kAme2020Columns.values.begin(), kAme2020Columns.values.end());
+    fields.insert(fields.end(), kReaction2003Columns.values.begin(),
+                  kReaction2003Columns.values.end());
+    fields.insert(fields.end(), kReaction2020Columns.values.begin(),
+                  kReaction2020Columns.values.end());
+    for (const ValueField& field : fields) {
+        ASSERT_TRUE(FitsFastReading(field));
+        for (const Placement placement : {Placement::Standard, Placement::RightJustified}) {
+            for (int round = 0; round < 2000; ++round) {
                 std::string line;
                 for (std::size_t i = 1; i < field.first; ++i) {
                     line += pick("0123456789 ");
@@ -142,9 +150,9 @@ TEST(ReadStandardFieldOfLine, AgreesWithReadField) {
                     line.size() < field.first
                         ? std::string_view{}
                         : std::string_view(line).substr(field.first - 1, field.width);
-                const auto expected = ReadField(text, field, Placement::Standard);
+                const auto expected = ReadField(text, field, placement);
                 FieldValue read;
-                const bool valid = ReadStandardFieldOfLine(line, field, read);
+                const bool valid = ReadFieldOfLine(line, field, placement, read);
                 ASSERT_EQ(valid, expected.has_value()) << '"' << line << '"';
                 if (!valid) {
                     continue;
