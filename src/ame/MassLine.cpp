@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "ame/ValueText.h"
 #include "format/TextHelpers.h"
@@ -209,17 +210,30 @@ constexpr bool AllFitFastReading(const LayoutColumns& columns) {
 static_assert(AllFitFastReading(kAme2003Columns) && AllFitFastReading(kAme2020Columns));
 static_assert(kAme2003Columns.lineWidth <= kAme2020Columns.lineWidth);
 
-// The line fits its layout's columns (FitsColumns).
-bool ReadFields(std::string_view line, Layout layout, Placement placement, LineFields& fields) {
-    const LayoutColumns& columns = ColumnsOf(layout);
-    // The identity's 28 columns (FitsColumns) put every field 8 or more
-    // columns in, and the line past 16.
-    for (std::size_t i = 0; i < kValueCount; ++i) {
-        if (!ReadFieldOfLine(line, columns.values[i], placement, fields[i])) {
-            return false;
-        }
-    }
-    return true;
+FieldValue ReadOneField(std::string_view line, const ValueField& field, Placement placement,
+                        bool& valid) {
+    FieldValue value;
+    valid = ReadFieldOfLine(line, field, placement, value);
+    return value;
+}
+
+// Each field constructed in place: an array of FieldValue declared first
+// would be zeroed whole before any field is read.
+template <std::size_t... I>
+LineFields ReadFieldsOf(std::string_view line, const LayoutColumns& columns, Placement placement,
+                        bool& valid, std::index_sequence<I...>) {
+    std::array<bool, kValueCount> read{};
+    LineFields fields{ReadOneField(line, columns.values[I], placement, read[I])...};
+    valid = (read[I] && ...);
+    return fields;
+}
+
+// Every value field of a line that fits its layout's columns (FitsColumns:
+// its 28 identity columns put every field 8 or more columns in, and the
+// line past 16); valid tells whether each holds a value placed so.
+LineFields ReadFields(std::string_view line, Layout layout, Placement placement, bool& valid) {
+    return ReadFieldsOf(line, ColumnsOf(layout), placement, valid,
+                        std::make_index_sequence<kValueCount>{});
 }
 
 // Whole micro-u from the atomic mass's integer field and the micro-u field
@@ -260,14 +274,21 @@ double AtomicMassMicroU(int integer, const FieldValue& micro) {
 }  // namespace
 
 bool IsDataLine(std::string_view line, Layout layout) {
-    LineFields fields;
-    return FitsColumns(line, layout) && ReadFields(line, layout, Placement::Standard, fields);
+    if (!FitsColumns(line, layout)) {
+        return false;
+    }
+    bool valid = false;
+    ReadFields(line, layout, Placement::Standard, valid);
+    return valid;
 }
 
 bool IsTableLine(std::string_view line) {
-    LineFields fields;
-    return FitsColumns(line, Layout::Ame2003) &&
-           ReadFields(line, Layout::Ame2003, Placement::RightJustified, fields);
+    if (!FitsColumns(line, Layout::Ame2003)) {
+        return false;
+    }
+    bool valid = false;
+    ReadFields(line, Layout::Ame2003, Placement::RightJustified, valid);
+    return valid;
 }
 
 LineKind Classify(std::string_view line) {
@@ -289,8 +310,9 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
                                             Placement placement) {
     const LayoutColumns& columns = ColumnsOf(layout);
     const auto integers = FitsColumns(line, layout);
-    LineFields fields;
-    if (!integers || !ReadFields(line, layout, placement, fields)) {
+    bool valid = false;
+    const LineFields fields = integers ? ReadFields(line, layout, placement, valid) : LineFields{};
+    if (!valid) {
         return "This line is no data line of the " +
                std::string(placement == Placement::Standard ? NameOf(layout) : "MassTable.dat") +
                " layout: a column is out of place or the line is cut short.";

@@ -362,7 +362,10 @@ bool ReadFieldOfLine(std::string_view line, const ValueField& field, Placement p
     const std::uint64_t mantissa = integer * 100000000 + decimals;
     if (mantissa < kExactMantissaLimit) {
         const double value = static_cast<double>(mantissa) / 1e8;
-        out.value = out.negative ? -value : value;
+        // The sign set without a branch: a value and its uncertainty
+        // alternate between signs too often for a branch to guess.
+        out.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) |
+                                          static_cast<std::uint64_t>(out.negative) << 63);
     } else {
         out.value = DecimalValue(out.negative, out.integerDigits, out.decimals);
     }
