@@ -20,15 +20,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The 0-based index within the field of the decimal point.
-std::size_t MarkerIndex(const ValueField& field) {
-    return field.width - field.decimals - 1;
-}
-
-}  // namespace
-
-namespace {
-
 // Every power of ten up to 10^22 is a double exactly.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -50,17 +41,18 @@ double LongDecimalValue(bool negative, std::string_view integerDigits, std::stri
     return value;
 }
 
-}  // namespace
-
+// The double nearest to [-]mantissa / 10^decimals when a single division
+// gives it: both are doubles exactly, and one IEEE division then rounds
+// correctly, the same double as any correct reading of the decimal text.
 std::optional<double> ExactDecimal(bool negative, std::uint64_t mantissa, std::size_t decimals) {
-    // Both mantissa and 10^decimals are doubles exactly: one IEEE division
-    // then rounds correctly, the same double as any correct reading.
     if (mantissa >= kExactMantissaLimit || decimals >= std::size(kPowersOfTen)) {
         return std::nullopt;
     }
     const double value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
     return negative ? -value : value;
 }
+
+}  // namespace
 
 double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals) {
     while (!integerDigits.empty() && integerDigits.front() == '0') {
@@ -135,7 +127,7 @@ std::optional<FieldValue> ReadAnyField(std::string_view text, const ValueField& 
         return out;
     }
     const bool standard = placement == Placement::Standard;
-    const std::size_t marker = MarkerIndex(field);
+    const std::size_t marker = PointIndex(field);
     auto restIsBlank = [end](const char* from) {
         while (from < end && *from == ' ') {
             ++from;

@@ -3,7 +3,6 @@
 // reading of a field's text that the converter, the table readers and the
 // window's checks share.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,10 +47,6 @@ struct FieldValue {
 // The double nearest to [-]integerDigits.decimals (digits only), exactly
 // as a correct decimal reading gives it.
 double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals);
-
-// The double nearest to [-]mantissa / 10^decimals when a single division
-// gives it (mantissa below 2^53, decimals at most 22); nothing otherwise.
-std::optional<double> ExactDecimal(bool negative, std::uint64_t mantissa, std::size_t decimals);
 
 // Where a field's text must stand.
 enum class Placement {
