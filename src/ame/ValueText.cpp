@@ -198,7 +198,6 @@ std::uint64_t Load8(const char* at) {
 }
 
 constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
 // Bits 0..15 of digits / blanks set where byte i of at[0..16) is an ASCII
 // digit / a blank.
@@ -208,6 +207,8 @@ struct ByteClasses {
 };
 
 #if !defined(__SSE2__)
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
 // Bit i set when byte i of the word is an ASCII digit / a blank.
 unsigned DigitBits(std::uint64_t word) {
     const std::uint64_t offset = word ^ (0x30 * kEachByte);  // a digit's value, 0..9
