@@ -1,0 +1,333 @@
+#include "reaction/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "reaction/Combination.h"
+
+namespace nuk::reaction {
+
+namespace {
+
+// The particles whose masses are known far better than any tabulated energy.
+bool IsLightParticle(int Z, int A) {
+    return (Z == 0 && A == 1) || (Z == 1 && A >= 1 && A <= 3) || (Z == 2 && (A == 3 || A == 4));
+}
+
+std::string GroundName(const Species& species) {
+    Species ground = species;
+    ground.isomer = ' ';
+    ground.excitationKeV = 0.0;
+    return Name(ground);
+}
+
+}  // namespace
+
+Engine::Engine(const ame::Table& table, const ame::Nubase* nubase)
+    : table_(table), nubase_(nubase) {}
+
+std::string Engine::InTable() const {
+    const std::string& edition = table_.provenance().edition;
+    return edition.empty() ? "in the table" : fmt::format("in the table ({})", edition);
+}
+
+std::optional<Error> Engine::Resolve(Species& species, std::size_t position) const {
+    if (species.kind != Particle::Nuclide) {
+        return std::nullopt;
+    }
+    const ame::MassEntry* entry = table_.Find(species.Z, species.A);
+    if (entry == nullptr) {
+        return Error{ErrorKind::NotInTable, position,
+                     fmt::format("{} is not {}", GroundName(species), InTable())};
+    }
+    if (!entry->massExcess.known()) {
+        return Error{ErrorKind::NotInTable, position,
+                     fmt::format("{} has no mass {}", GroundName(species), InTable())};
+    }
+    if (species.isomer == ' ' || species.isomer == '*') {
+        return std::nullopt;
+    }
+    const std::string name = Name(species);
+    if (nubase_ == nullptr) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} needs NUBASE2020 for its excitation energy, and it is "
+                                 "not loaded",
+                                 name)};
+    }
+    const ame::NuclearState* state = nubase_->Find(species.Z, species.A, species.isomer);
+    if (state == nullptr) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} is not an isomer known to NUBASE2020", name)};
+    }
+    if (!state->excitation.known()) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("NUBASE2020 gives no excitation energy for {}", name)};
+    }
+    species.excitationKeV = state->excitation.value;
+    species.excitationSigmaKeV = state->excitation.sigma;
+    species.excitationEstimated = state->excitation.estimated();
+    return std::nullopt;
+}
+
+Result<Reaction, Error> Engine::Parse(std::string_view text) const {
+    Result<Reaction, Error> parsed = ParseNotation(text);
+    if (!parsed) {
+        return parsed;
+    }
+    Reaction& reaction = parsed.value();
+    for (std::vector<Term>* side : {&reaction.initial, &reaction.final}) {
+        for (Term& term : *side) {
+            const std::size_t position = term.position == kNoPosition ? text.size() : term.position;
+            if (std::optional<Error> error = Resolve(term.species, position)) {
+                return *error;
+            }
+        }
+    }
+    return parsed;
+}
+
+Result<Species, Error> Engine::ParseNuclide(std::string_view text) const {
+    Result<Species, Error> parsed = ParseSpecies(text);
+    if (!parsed) {
+        return parsed;
+    }
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (std::optional<Error> error =
+            Resolve(parsed.value(), start == std::string_view::npos ? 0 : start)) {
+        return *error;
+    }
+    return parsed;
+}
+
+std::optional<double> Engine::MassKeV(const Species& species) const {
+    switch (species.kind) {
+        case Particle::Gamma:
+            return 0.0;
+        case Particle::Electron:
+        case Particle::Positron:
+            return kElectronMassKeV;
+        case Particle::Nuclide:
+            break;
+    }
+    const ame::MassEntry* entry = table_.Find(species.Z, species.A);
+    if (entry == nullptr || !entry->massExcess.known()) {
+        return std::nullopt;
+    }
+    return species.A * kAtomicMassUnitKeV + entry->massExcess.value + species.excitationKeV;
+}
+
+namespace {
+
+struct Excitation {
+    Species species;
+    int coefficient = 0;
+};
+
+// The best tabulated energy found so far for Q.
+struct Match {
+    std::optional<ame::ReactionEnergy> quantity;
+    int Z = 0;
+    int A = 0;
+    int sign = 1;
+    ame::Measured tabulated;
+    double keV = 0.0;
+    double sigmaKeV = 0.0;
+    bool exact = false;
+    bool estimated = false;
+};
+
+bool Better(const Match& candidate, const std::optional<Match>& best) {
+    if (!best) {
+        return true;
+    }
+    if (candidate.exact != best->exact) {
+        return candidate.exact;
+    }
+    return candidate.sigmaKeV < best->sigmaKeV;
+}
+
+}  // namespace
+
+Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
+    QValue q;
+    std::vector<Excitation> excitations;
+    for (int sign : {1, -1}) {
+        for (const Term& term : sign > 0 ? reaction.initial : reaction.final) {
+            const int coefficient = sign * term.count;
+            switch (term.species.kind) {
+                case Particle::Nuclide:
+                    AddTerm(q.combination, term.species.Z, term.species.A, coefficient);
+                    if (term.species.isomer != ' ') {
+                        auto same = std::find_if(
+                            excitations.begin(), excitations.end(),
+                            [&](const Excitation& e) { return e.species == term.species; });
+                        if (same == excitations.end()) {
+                            excitations.push_back({term.species, coefficient});
+                        } else {
+                            same->coefficient += coefficient;
+                        }
+                    }
+                    break;
+                case Particle::Positron:
+                    // With atomic masses a free e+ weighs 2 m_e c^2, a free e- nothing.
+                    q.constantKeV += coefficient * 2.0 * kElectronMassKeV;
+                    break;
+                case Particle::Electron:
+                case Particle::Gamma:
+                    break;
+            }
+        }
+    }
+    double constantVariance = 0.0;
+    bool excitationEstimated = false;
+    for (const Excitation& e : excitations) {
+        if (e.coefficient == 0) {
+            continue;
+        }
+        q.constantKeV += e.coefficient * e.species.excitationKeV;
+        constantVariance += std::pow(e.coefficient * e.species.excitationSigmaKeV, 2);
+        excitationEstimated = excitationEstimated || e.species.excitationEstimated;
+    }
+    q.constantSigmaKeV = std::sqrt(constantVariance);
+
+    double massSum = 0.0;
+    double massVariance = 0.0;
+    bool massEstimated = false;
+    for (const MassTerm& t : q.combination) {
+        const ame::MassEntry* entry = table_.Find(t.Z, t.A);
+        if (entry == nullptr || !entry->massExcess.known()) {
+            const Species species{Particle::Nuclide, t.Z, t.A};
+            return Error{
+                ErrorKind::NotInTable, 0,
+                fmt::format("{} {}", Name(species),
+                            entry == nullptr ? "is not " + InTable() : "has no mass " + InTable())};
+        }
+        massSum += t.coefficient * entry->massExcess.value;
+        massVariance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
+        massEstimated = massEstimated || entry->massExcess.estimated();
+    }
+    q.quadratureKeV = massSum + q.constantKeV;
+    q.quadratureSigmaKeV = std::sqrt(massVariance + constantVariance);
+    q.quadratureEstimated = massEstimated || excitationEstimated;
+
+    if (q.combination.empty()) {
+        q.source = SigmaSource::Exact;
+        q.keV = q.constantKeV;
+        q.sigmaKeV = q.constantSigmaKeV;
+        q.estimated = excitationEstimated;
+        return q;
+    }
+
+    std::optional<Match> best;
+    std::array<TemplateOffset, 4> storage;
+    std::vector<MassTerm> remainder;
+    auto consider = [&](std::optional<ame::ReactionEnergy> quantity, int Zc, int Ac) {
+        std::optional<ame::Measured> tabulated;
+        std::vector<MassTerm> shape;
+        if (quantity) {
+            shape = QuantityCombination(*quantity, Zc, Ac);
+            if (!shape.empty()) {
+                tabulated = table_.Energy(Zc, Ac, *quantity);
+            }
+        } else {
+            shape = BetaColumnCombination(Zc, Ac);
+            const ame::MassEntry* entry = shape.empty() ? nullptr : table_.Find(Zc, Ac);
+            if (entry != nullptr) {
+                tabulated = entry->betaDecay;
+            }
+        }
+        if (!tabulated || !tabulated->known()) {
+            return;
+        }
+        for (int sign : {1, -1}) {
+            remainder = q.combination;
+            for (const MassTerm& t : shape) {
+                AddTerm(remainder, t.Z, t.A, -sign * t.coefficient);
+            }
+            Match match{quantity, Zc, Ac, sign, *tabulated};
+            match.exact = remainder.empty();
+            double value = sign * tabulated->value + q.constantKeV;
+            double variance = std::pow(tabulated->sigma, 2) + constantVariance;
+            match.estimated = tabulated->estimated() || excitationEstimated;
+            bool light = true;
+            for (const MassTerm& t : remainder) {
+                const ame::MassEntry* entry = table_.Find(t.Z, t.A);
+                if (!IsLightParticle(t.Z, t.A) || entry == nullptr || !entry->massExcess.known()) {
+                    light = false;
+                    break;
+                }
+                value += t.coefficient * entry->massExcess.value;
+                variance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
+                match.estimated = match.estimated || entry->massExcess.estimated();
+            }
+            if (!light) {
+                continue;
+            }
+            match.keV = value;
+            match.sigmaKeV = std::sqrt(variance);
+            if (Better(match, best)) {
+                best = match;
+            }
+        }
+    };
+    std::optional<ame::ReactionEnergy> quantities[ame::kReactionEnergyCount + 1];
+    for (std::size_t k = 0; k < ame::kReactionEnergyCount; ++k) {
+        quantities[k] = static_cast<ame::ReactionEnergy>(k);
+    }
+    for (const std::optional<ame::ReactionEnergy>& quantity : quantities) {
+        if (quantity && !table_.hasReactionEnergies()) {
+            continue;
+        }
+        for (const TemplateOffset& offset : RelativeOffsets(quantity, storage)) {
+            for (const MassTerm& t : q.combination) {
+                consider(quantity, t.Z - offset.dZ, t.A - offset.dA);
+            }
+        }
+    }
+
+    if (!best) {
+        q.source = SigmaSource::Quadrature;
+        q.keV = q.quadratureKeV;
+        q.sigmaKeV = q.quadratureSigmaKeV;
+        q.estimated = q.quadratureEstimated;
+        return q;
+    }
+    q.source = best->quantity ? SigmaSource::ReactionTable : SigmaSource::BetaColumn;
+    q.quantity = best->quantity;
+    q.quantityZ = best->Z;
+    q.quantityA = best->A;
+    q.sign = best->sign;
+    q.tabulatedKeV = best->tabulated.value;
+    q.tabulatedSigmaKeV = best->tabulated.sigma;
+    q.keV = best->keV;
+    q.sigmaKeV = best->sigmaKeV;
+    q.estimated = best->estimated;
+    return q;
+}
+
+std::optional<ThresholdEnergy> Engine::Threshold(const Reaction& reaction, const QValue& q) const {
+    if (reaction.IsDecay() || !reaction.projectile || !reaction.target) {
+        return std::nullopt;
+    }
+    const std::optional<double> projectile =
+        MassKeV(reaction.initial[*reaction.projectile].species);
+    const std::optional<double> target = MassKeV(reaction.initial[*reaction.target].species);
+    if (!projectile || !target) {
+        return std::nullopt;
+    }
+    return ThresholdFromMasses(*projectile, *target, q);
+}
+
+EngineProvenance Engine::provenance() const {
+    EngineProvenance provenance;
+    provenance.table = table_.provenance();
+    if (nubase_ != nullptr) {
+        provenance.nubase = nubase_->source();
+    }
+    provenance.constants = kConstantsName;
+    return provenance;
+}
+
+}  // namespace nuk::reaction
