@@ -19,7 +19,16 @@ bool IsMeasure(ColumnKind kind) {
 
 CsvWriter::CsvWriter(std::ostream& out, const WriterOptions& options,
                      std::vector<const Sheet*> sheets)
-    : out_(out), options_(options) {
+    : out_(out), options_(options), sheets_(std::move(sheets)), waiting_(sheets_.size() > 1) {
+    if (!waiting_) {
+        UseColumnsOf(sheets_);
+    }
+}
+
+void CsvWriter::UseColumnsOf(const std::vector<const Sheet*>& sheets) {
+    header_.clear();
+    fields_.clear();
+    sheetFields_.clear();
     if (options_.withLines) {
         header_.push_back("line");
     }
@@ -81,16 +90,24 @@ void CsvWriter::AppendField(std::string_view field) {
         row_ += ',';
     }
     rowStarted_ = true;
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         row_ += field;
         return;
     }
+    // Quoted, with every quote doubled: copy the runs between quotes whole.
     row_ += '"';
-    for (const char c : field) {
-        row_ += c;
-        if (c == '"') {
-            row_ += '"';
+    for (std::size_t start = 0;;) {
+        const auto quote = field.find('"', start);
+        row_.append(
+            field.substr(start, quote == std::string_view::npos ? quote : quote + 1 - start));
+        if (quote == std::string_view::npos) {
+            break;
         }
+        row_ += '"';
+        start = quote + 1;
     }
     row_ += '"';
 }
@@ -114,6 +131,22 @@ void CsvWriter::WriteHeaderOnce() {
 }
 
 void CsvWriter::Write(const Record& record) {
+    if (waiting_) {
+        waitingRows_.emplace_back(record);
+        return;
+    }
+    WriteRow(record);
+}
+
+void CsvWriter::Write(const ErrorRecord& error) {
+    if (waiting_) {
+        waitingRows_.emplace_back(error);
+        return;
+    }
+    WriteRow(error);
+}
+
+void CsvWriter::WriteRow(const Record& record) {
     WriteHeaderOnce();
     if (options_.withLines) {
         AppendField(std::to_string(record.line));
@@ -171,7 +204,7 @@ void CsvWriter::Write(const Record& record) {
     EndRow();
 }
 
-void CsvWriter::Write(const ErrorRecord& error) {
+void CsvWriter::WriteRow(const ErrorRecord& error) {
     // Error records exist in batch runs only, whose rows carry line, input and error.
     assert(options_.withLines);
     WriteHeaderOnce();
@@ -187,6 +220,25 @@ void CsvWriter::Write(const ErrorRecord& error) {
 }
 
 void CsvWriter::Finish() {
+    if (waiting_) {
+        std::vector<const Sheet*> written;
+        for (const Sheet* sheet : sheets_) {
+            const bool used =
+                std::any_of(waitingRows_.begin(), waitingRows_.end(), [sheet](const auto& row) {
+                    const auto* record = std::get_if<Record>(&row);
+                    return record != nullptr && record->sheet == sheet;
+                });
+            if (used) {
+                written.push_back(sheet);
+            }
+        }
+        UseColumnsOf(written);
+        waiting_ = false;
+        for (const auto& row : waitingRows_) {
+            std::visit([this](const auto& r) { WriteRow(r); }, row);
+        }
+        waitingRows_.clear();
+    }
     WriteHeaderOnce();
     out_.flush();
 }
