@@ -56,7 +56,7 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
                                  "not loaded",
                                  name)};
     }
-    const ame::NuclearState* state = nubase_->Find(species.Z, species.A, species.isomer);
+    const ame::NuclearState* state = State(species.Z, species.A, species.isomer);
     if (state == nullptr) {
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("{} is not an isomer known to NUBASE2020", name)};
@@ -69,6 +69,18 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
     species.excitationSigmaKeV = state->excitation.sigma;
     species.excitationEstimated = state->excitation.estimated();
     return std::nullopt;
+}
+
+const ame::NuclearState* Engine::State(int Z, int A, char isomer) const {
+    if (nubase_ == nullptr) {
+        return nullptr;
+    }
+    for (const ame::NuclearState& state : nubase_->states()) {
+        if (state.Z == Z && state.A == A && state.isomer == isomer) {
+            return &state;
+        }
+    }
+    return nullptr;
 }
 
 Result<Reaction, Error> Engine::Parse(std::string_view text) const {
@@ -311,9 +323,19 @@ std::optional<ThresholdEnergy> Engine::Threshold(const Reaction& reaction, const
     if (reaction.IsDecay() || !reaction.projectile || !reaction.target) {
         return std::nullopt;
     }
+    // Beam and target move as bare nuclei: the atomic mass less Z electrons
+    // (their binding neglected). Q is the same for nuclei, since the electron
+    // terms of Q already balance the charge.
+    auto nuclear = [&](const Species& species) -> std::optional<double> {
+        const std::optional<double> mass = MassKeV(species);
+        if (!mass || species.kind != Particle::Nuclide) {
+            return mass;
+        }
+        return *mass - species.Z * kElectronMassKeV;
+    };
     const std::optional<double> projectile =
-        MassKeV(reaction.initial[*reaction.projectile].species);
-    const std::optional<double> target = MassKeV(reaction.initial[*reaction.target].species);
+        nuclear(reaction.initial[*reaction.projectile].species);
+    const std::optional<double> target = nuclear(reaction.initial[*reaction.target].species);
     if (!projectile || !target) {
         return std::nullopt;
     }

@@ -73,6 +73,8 @@ private:
     // Checks a nuclide against the table and fills an isomer's energy.
     std::optional<Error> Resolve(Species& species, std::size_t position) const;
     std::string InTable() const;  // "in the table (AME2020)"
+    // NUBASE's state of (Z, A) with that letter, or nullptr (also without NUBASE).
+    const ame::NuclearState* State(int Z, int A, char isomer) const;
 
     const ame::Table& table_;
     const ame::Nubase* nubase_;

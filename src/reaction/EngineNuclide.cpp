@@ -165,11 +165,14 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     properties.QEC = energy(1, {}, false);
 
     if (nubase_ != nullptr) {
-        if (const ame::NuclearState* state = nubase_->Find(Z, A, isomer)) {
+        if (const ame::NuclearState* state = State(Z, A, isomer)) {
             properties.state = *state;
         }
-        const std::span<const ame::NuclearState> states = nubase_->StatesOf(Z, A);
-        properties.states.assign(states.begin(), states.end());
+        for (const ame::NuclearState& state : nubase_->states()) {
+            if (state.Z == Z && state.A == A) {
+                properties.states.push_back(state);
+            }
+        }
     }
     return properties;
 }
@@ -179,7 +182,7 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
     if (std::optional<Error> error = Resolve(parent, 0)) {
         return *error;
     }
-    const ame::NuclearState* state = nubase_ != nullptr ? nubase_->Find(Z, A, isomer) : nullptr;
+    const ame::NuclearState* state = State(Z, A, isomer);
     std::vector<Decay> decays;
     for (const DecayShape& shape : DecayShapes()) {
         if (shape.kind == DecayKind::IsomericTransition && isomer == ' ') {
