@@ -110,6 +110,12 @@ AngleSolutions TwoBodyKinematics::At(double labAngleDeg) const {
     return solutions;
 }
 
+TwoBodyMasses WithQShifted(TwoBodyMasses masses, double deltaKeV) {
+    masses.qKeV += deltaKeV;
+    masses.residualKeV -= deltaKeV;
+    return masses;
+}
+
 double TwoBodyThreshold(const TwoBodyMasses& masses) {
     if (masses.qKeV >= 0.0) {
         return 0.0;

@@ -27,6 +27,10 @@ struct TwoBodyMasses {
     double qKeV = 0.0;
 };
 
+// The same bodies with Q moved by deltaKeV (the residual's mass takes it up):
+// how an uncertainty of Q carries into the energies.
+TwoBodyMasses WithQShifted(TwoBodyMasses masses, double deltaKeV);
+
 // One outgoing ejectile direction at one beam energy.
 struct KinematicSolution {
     double ejectileKeV = 0.0;       // kinetic energy in the lab

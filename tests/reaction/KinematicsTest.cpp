@@ -169,6 +169,10 @@ TEST(Kinematics, ExcitedResidualTakesItsEnergyFromTheEjectile) {
     EXPECT_NEAR(ground.masses.qKeV - excited.masses.qKeV, 429.1, 1e-9);
     EXPECT_NEAR(excited.masses.residualKeV - ground.masses.residualKeV, 429.1, 1e-9);
     EXPECT_GT(TwoBodyThreshold(excited.masses), TwoBodyThreshold(ground.masses));
+    // Moving Q moves the residual's mass the other way, as an excitation does.
+    const TwoBodyMasses shifted = WithQShifted(ground.masses, -429.1);
+    EXPECT_NEAR(shifted.residualKeV, excited.masses.residualKeV, 1e-6);
+    EXPECT_NEAR(shifted.qKeV, excited.masses.qKeV, 1e-9);
     const double T = 3000.0;
     const auto a = TwoBodyKinematics(ground.masses, T).At(30.0).first;
     const auto b = TwoBodyKinematics(excited.masses, T).At(30.0).first;
