@@ -17,7 +17,7 @@ const Sheet& TestSheet() {
                                  TextColumn("name", "Name"),
                                  Sourced(EnergyColumn("q", "Q")),
                                  AtomicMassColumn("mass", "Mass"),
-                                 RealColumn("share", "Share", "%"),
+                                 RealColumn("share_percent", "Share", "%"),
                                  FlagColumn("seen", "Seen"),
                                  ForProgramsOnly(TextColumn("note", "Note")),
                              },
@@ -84,7 +84,7 @@ TEST(TableWriter, RoundsFlagsAndAlignsOnThePoint) {
     // Sigma to two digits, the value to its place; '#' after an estimated value.
     EXPECT_NE(lines[1].find("4946.651 "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("0.012"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("masses alone: ±0.42"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("tabulated S(n) (masses alone ±0.42)"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("-12350#"), std::string::npos) << lines[2];
     EXPECT_NE(lines[2].find("420"), std::string::npos) << lines[2];
     EXPECT_NE(lines[3].find('*'), std::string::npos) << lines[3];
@@ -124,7 +124,7 @@ TEST(JsonWriter, OneObjectPerResultWithEveryDigit) {
     EXPECT_EQ(first["q"]["sigma_masses"].get<double>(), 0.00042);
     EXPECT_EQ(first["mass"]["value"].get<double>(), 12.0);
     EXPECT_EQ(first["mass"]["unit"], "u");
-    EXPECT_EQ(first["share"].get<double>(), 100.0);
+    EXPECT_EQ(first["share_percent"].get<double>(), 100.0);
     EXPECT_EQ(first["seen"], true);
     EXPECT_EQ(first["note"], "a, \"quoted\" note");
     const auto second = nlohmann::json::parse(lines[1]);

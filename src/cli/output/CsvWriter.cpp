@@ -44,7 +44,7 @@ CsvWriter::CsvWriter(std::ostream& out, const WriterOptions& options,
             }
             using Part = Field::Part;
             const std::string unit = ShownUnit(column, options_.unit);
-            const std::string suffix = unit.empty() || unit == "%" ? "" : "_" + unit;
+            const std::string suffix = "_" + unit;
             if (column.kind == ColumnKind::Energy || column.kind == ColumnKind::AtomicMass) {
                 fields_.push_back({column.key, Part::Value, &column});
                 header_.push_back(column.key + suffix);
@@ -60,7 +60,8 @@ CsvWriter::CsvWriter(std::ostream& out, const WriterOptions& options,
                 }
             } else {
                 fields_.push_back({column.key, Part::Whole, &column});
-                header_.push_back(column.key + (column.unit == "%" ? "_percent" : suffix));
+                // Plain numbers name their unit in their key: "half_life_seconds".
+                header_.push_back(column.key);
             }
         }
     }

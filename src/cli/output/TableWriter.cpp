@@ -84,7 +84,7 @@ std::string TextOf(const Cell& cell) {
         return *flag ? "yes" : "no";
     }
     if (const auto* real = std::get_if<Real>(&cell)) {
-        return RealText(real->value);
+        return ShortRealText(real->value);
     }
     return {};
 }
@@ -104,7 +104,7 @@ std::string SourceCell(const Measure& measure, int power) {
     if (measure.quadratureSigma && measure.known) {
         Measure masses = measure;
         masses.sigma = *measure.quadratureSigma;
-        text += "; masses alone: ±" + HumanText(masses, power).sigma;
+        text += " (masses alone ±" + HumanText(masses, power).sigma + ")";
     }
     return text;
 }
@@ -196,7 +196,10 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
     }
     for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
         const Column& column = sheet.columns[c];
-        if (!column.inTable) {
+        const bool empty = std::all_of(records.begin(), records.end(), [c](const Record* r) {
+            return std::holds_alternative<std::monostate>(r->cells[c]);
+        });
+        if (!column.inTable || empty) {
             continue;
         }
         if (!IsMeasure(column.kind)) {
@@ -231,7 +234,9 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
         }
         columns.push_back(std::move(value));
         columns.push_back(std::move(sigma));
-        if (column.sourced) {
+        const bool anySource = std::any_of(source.cells.begin(), source.cells.end(),
+                                           [](const std::string& text) { return !text.empty(); });
+        if (column.sourced && anySource) {
             columns.push_back(std::move(source));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace nuk::cli {
 
@@ -51,6 +52,15 @@ RoundedValue HumanText(const Measure& measure, int power) {
         text.value += '#';
     }
     return text;
+}
+
+std::string ShortRealText(double value) {
+    if (!std::isfinite(value)) {
+        return RealText(value);
+    }
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 std::string RealText(double value) {

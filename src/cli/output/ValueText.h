@@ -24,7 +24,9 @@ double FullValue(double base, int power);
 // same place, "#" after an estimated value, "*" for an unknown one.
 RoundedValue HumanText(const Measure& measure, int power);
 
-// Shortest text of a plain number ("100", "0.3", "1.5e+17" stays positional).
+// Every digit of a plain number, positional: "100", "0.3", "0.00000000022".
 std::string RealText(double value);
+// The shortest text of a number for a person: "100", "0.3", "2.2e-10".
+std::string ShortRealText(double value);
 
 }  // namespace nuk::cli
