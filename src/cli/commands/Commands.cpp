@@ -1,4 +1,5 @@
 #include "cli/commands/BatchCommand.h"
+#include "cli/commands/ChannelsCommand.h"
 #include "cli/commands/Command.h"
 #include "cli/commands/DecayCommand.h"
 #include "cli/commands/InfoCommand.h"
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<InfoCommand>());
     commands.push_back(std::make_unique<DecayCommand>());
     commands.push_back(std::make_unique<BatchCommand>());
+    commands.push_back(std::make_unique<ChannelsCommand>());
     return commands;
 }
 

@@ -18,6 +18,7 @@ inline constexpr std::string_view kProgramFooter =
     "  nuk --unit keV info 158W\n"
     "  nuk decay 242mAm\n"
     "  nuk --csv batch reactions.txt\n"
+    "  nuk channels 'p + 58Ni' --energy 15\n"
     "Run 'nuk COMMAND --help' for a command's notation, formulas and output.\n"
     "Exit status: 0 done, 1 a notation, nuclide or data file that cannot be used\n"
     "(in batch: a line failed), 2 arguments not understood.";
@@ -63,5 +64,27 @@ inline constexpr std::string_view kBatchHelp =
     "reaction (as nuk q), any other a nuclide (as nuk info). A line that fails gives\n"
     "an error record with its line number and the rest goes on; the exit code is 1\n"
     "if any line failed. --json writes JSON Lines, --csv one header and a row each.";
+
+}  // namespace nuk::cli
+
+namespace nuk::cli {
+
+inline constexpr std::string_view kChannelsHelp =
+    "ENTRANCE is a beam and a target at rest: 'p + 58Ni' (beam first) or '58Ni(p,*)'.\n"
+    "Lists every exit channel emitting 1 to K particles (--max, default 3) from a set\n"
+    "(--particles, default n,p,d,t,h,a), each a multiset (2n p, never n p n), with the\n"
+    "residual from conservation of Z and A, and the fused system (compound nucleus +\n"
+    "photon). A final state whose residual is itself one of the particles is listed\n"
+    "once, with the heaviest as the residual. Channels whose residual is not in the\n"
+    "table are skipped and counted.\n"
+    "Q and sigma as for nuk q; threshold relativistic, lab, as for nuk q.\n"
+    "--energy E (MeV, lab, whatever --unit says) adds, from the invariant mass\n"
+    "s = (m1 + m2)^2 + 2 m2 E (bare-nucleus masses):\n"
+    "  E_cm = sqrt(s) - m1 - m2;  E* of the compound nucleus = Q(fusion) + E_cm;\n"
+    "  per channel E_cm + Q (the energy the products share; open when >= 0).\n"
+    "Coulomb barrier of each charged ejectile against its residual (touching spheres):\n"
+    "  V_C = 1.439964 MeV fm * Z1 Z2 / (r0 (A1^(1/3) + A2^(1/3))),  r0 = 1.2 fm\n"
+    "Sorted by Q, highest first; --sort threshold (lowest first) or residual (by Z,\n"
+    "then A). --open (needs --energy) keeps the open channels only.";
 
 }  // namespace nuk::cli
