@@ -1,5 +1,6 @@
 #include "cli/commands/BatchCommand.h"
 #include "cli/commands/ChannelsCommand.h"
+#include "cli/commands/ChartCommand.h"
 #include "cli/commands/Command.h"
 #include "cli/commands/DecayCommand.h"
 #include "cli/commands/InfoCommand.h"
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<DecayCommand>());
     commands.push_back(std::make_unique<BatchCommand>());
     commands.push_back(std::make_unique<ChannelsCommand>());
+    commands.push_back(std::make_unique<ChartCommand>());
     return commands;
 }
 

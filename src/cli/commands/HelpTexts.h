@@ -65,6 +65,20 @@ inline constexpr std::string_view kBatchHelp =
     "an error record with its line number and the rest goes on; the exit code is 1\n"
     "if any line failed. --json writes JSON Lines, --csv one header and a row each.";
 
+inline constexpr std::string_view kChartHelp =
+    "Quantities: ME mass excess, BA binding energy per nucleon, Sn, Sp, S2n\n"
+    "separation energies, Qa alpha-decay and Qb beta-minus decay energy (MeV),\n"
+    "dM uncertainty of the mass excess (keV, logarithmic), est measured or estimated.\n"
+    "Signed quantities run red below 0 and blue above, with a line where the sign\n"
+    "changes; grey squares have no value. S(n), S(p), S(2n) and Q(a) come from the\n"
+    "reaction-energy files, or from the mass excesses for a --table file.\n"
+    "Lines mark the magic numbers 2, 8, 20, 28, 50, 82, 126. --highlight outlines\n"
+    "every nuclide of the reaction, n and light ions included. --unit does not\n"
+    "apply: a picture states its units. --json and --csv shape the record of what\n"
+    "was written.\n"
+    "Examples: nuk chart --quantity Sn --out sn.svg\n"
+    "          nuk chart --quantity Qa --out qa.png --highlight '238U(a)' --edition 2016";
+
 }  // namespace nuk::cli
 
 namespace nuk::cli {
