@@ -19,6 +19,7 @@ inline constexpr std::string_view kProgramFooter =
     "  nuk decay 242mAm\n"
     "  nuk --csv batch reactions.txt\n"
     "  nuk channels 'p + 58Ni' --energy 15\n"
+    "  nuk kin '7Li(p,n)7Be' --energy 2.5 --plot kin.svg\n"
     "Run 'nuk COMMAND --help' for a command's notation, formulas and output.\n"
     "Exit status: 0 done, 1 a notation, nuclide or data file that cannot be used\n"
     "(in batch: a line failed), 2 arguments not understood.";
@@ -100,5 +101,26 @@ inline constexpr std::string_view kChannelsHelp =
     "  V_C = 1.439964 MeV fm * Z1 Z2 / (r0 (A1^(1/3) + A2^(1/3))),  r0 = 1.2 fm\n"
     "Sorted by Q, highest first; --sort threshold (lowest first) or residual (by Z,\n"
     "then A). --open (needs --energy) keeps the open channels only.";
+
+}  // namespace nuk::cli
+
+namespace nuk::cli {
+
+inline constexpr std::string_view kKinHelp =
+    "REACTION is a two-body reaction A(a,b)B or 'a + A -> b + B': beam a (MeV, lab)\n"
+    "on target A at rest, ejectile b at the lab angle, residual B; an excited\n"
+    "residual (7Li(p,n)7Be*0.4291) or isomer shifts it all.\n"
+    "Relativistic, from the invariant mass s = (m_a + m_A)^2 + 2 m_A E with\n"
+    "bare-nucleus masses (the residual's as m_a + m_A - m_b - Q, Q as for nuk q):\n"
+    "  E_cm = sqrt(s) - m_a - m_A;  p* = the ejectile's momentum in the centre of mass\n"
+    "  p_b = (sqrt(s) E_b* P cos t +- E_tot sqrt(s p*^2 - m_b^2 P^2 sin^2 t)) / (s + P^2 sin^2 t)\n"
+    "Where the centre of mass outruns the ejectile in it (sqrt(s) p* < P m_b) each\n"
+    "angle up to the largest, sin t_max = sqrt(s) p* / (P m_b), has two energies:\n"
+    "branch 1 the faster, branch 2 the slower. The beam energies where that happens\n"
+    "just above the threshold are given. The residual's energy is E + Q - E_b.\n"
+    "sigma of the energies is Q's carried through (Q moved by +-sigma). Angles in\n"
+    "degrees to 0.001. --angles FROM:TO:STEP (default 0:180:5) or one ANGLE.\n"
+    "--plot FILE draws the energies against the angle: SVG, or PNG for a name\n"
+    "ending in .png.";
 
 }  // namespace nuk::cli
