@@ -4,7 +4,6 @@
 // degrees in steps of 5.
 #include <benchmark/benchmark.h>
 
-#include "BenchSupport.h"
 #include "ame/DataFiles.h"
 #include "ame/Table.h"
 #include "reaction/Engine.h"
@@ -16,7 +15,7 @@ namespace {
 
 const ame::Table& Ame2020() {
     static const ame::Table table = [] {
-        const auto files = ame::EditionFilesIn(ame::DataFolderBeside(ProgramFolder()), 2020);
+        const auto files = ame::EditionFilesIn(NUK_DATA_DIR, 2020);
         auto loaded = ame::LoadEdition(files->mass, files->rct1, files->rct2);
         return std::move(loaded.value());
     }();

@@ -84,13 +84,8 @@ Result<ReactionLayout, LoadError> ReactionLayoutOf(const TextFile& file) {
                      "found.");
 }
 
-Result<ReactionFileData, LoadError> ReadReactionFile(const std::filesystem::path& path,
-                                                     bool secondFile) {
-    auto read = ReadTextFile(path);
-    if (!read) {
-        return read.error();
-    }
-    const TextFile& file = *read;
+Result<ReactionFileData, LoadError> ReadReactionFile(const TextFile& file, bool secondFile) {
+    const std::filesystem::path& path = file.path;
     const auto layout = ReactionLayoutOf(file);
     if (!layout) {
         return layout.error();
@@ -139,8 +134,14 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
     if (!read) {
         return read.error();
     }
-    const TextFile& file = *read;
+    return LoadMassText(*read);
+}
+
+Result<Table, LoadError> LoadMassText(const TextFile& file) {
+    const std::filesystem::path& path = file.path;
     Table table;
+    // Data lines of either layout are 100 to 135 bytes long.
+    table.Reserve(file.bytes.size() / 100);
     std::vector<std::string> header;
     std::optional<Layout> layout;
     // MassTable.dat: header lines all "*" comments, values right-justified
@@ -188,13 +189,8 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
         if (IsBlank(line)) {
             continue;
         }
-        if (tableLines ? !IsTableLine(line) : !IsDataLine(line, *layout)) {
-            return LineError(path, lineNumber,
-                             "This line is no data line of the " +
-                                 std::string(tableLines ? "MassTable.dat" : NameOf(*layout)) +
-                                 " layout: a column is out of place or the line is cut short.");
-        }
-        auto entry = ReadMassLine(line, *layout);
+        auto entry = ReadMassLine(line, *layout,
+                                  tableLines ? Placement::RightJustified : Placement::Standard);
         if (!entry) {
             return LineError(path, lineNumber, entry.error());
         }
@@ -223,15 +219,32 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File) {
-    auto loaded = LoadMassFile(massFile);
+    auto mass = ReadTextFile(massFile);
+    if (!mass) {
+        return mass.error();
+    }
+    auto rct1 = ReadTextFile(rct1File);
+    if (!rct1) {
+        return rct1.error();
+    }
+    auto rct2 = ReadTextFile(rct2File);
+    if (!rct2) {
+        return rct2.error();
+    }
+    return LoadEditionTexts(*mass, *rct1, *rct2);
+}
+
+Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,
+                                          const TextFile& rct2) {
+    auto loaded = LoadMassText(mass);
     if (!loaded) {
         return loaded.error();
     }
     Table table = std::move(*loaded);
-    const std::filesystem::path* const paths[] = {&rct1File, &rct2File};
+    const TextFile* const files[] = {&rct1, &rct2};
     for (std::size_t file = 0; file < 2; ++file) {
-        const std::filesystem::path& path = *paths[file];
-        auto data = ReadReactionFile(path, file == 1);
+        const std::filesystem::path& path = files[file]->path;
+        auto data = ReadReactionFile(*files[file], file == 1);
         if (!data) {
             return data.error();
         }

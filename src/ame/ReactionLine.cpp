@@ -11,9 +11,6 @@ constexpr std::string_view kEnergyNames[2][kReactionValuesPerFile] = {
     {"S(n)", "S(p)", "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)"},
 };
 
-constexpr int kMaxZ = 200;
-constexpr int kMaxA = 500;
-
 }  // namespace
 
 bool HasReactionIdentity(std::string_view line) {
@@ -28,7 +25,7 @@ bool IsReactionLine(std::string_view line, ReactionLayout layout) {
         return false;
     }
     for (const ValueField& field : columns.values) {
-        if (!ParseValueText(Columns(line, field.first, field.width))) {
+        if (!ReadField(Columns(line, field.first, field.width), field, Placement::RightJustified)) {
             return false;
         }
     }
@@ -41,10 +38,10 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
     ReactionLine out;
     out.A = *IntegerColumns(line, kReactionA);
     out.Z = *IntegerColumns(line, kReactionZ);
-    if (out.Z < 0 || out.Z > kMaxZ || out.A < 1 || out.A > kMaxA || out.Z > out.A) {
+    if (out.Z < 0 || out.Z > kMaxTableZ || out.A < 1 || out.A > kMaxTableA || out.Z > out.A) {
         return "Z = " + std::to_string(out.Z) + ", A = " + std::to_string(out.A) +
-               " is no nuclide (Z from 0 to " + std::to_string(kMaxZ) + ", A from 1 to " +
-               std::to_string(kMaxA) + ", Z not above A).";
+               " is no nuclide (Z from 0 to " + std::to_string(kMaxTableZ) + ", A from 1 to " +
+               std::to_string(kMaxTableA) + ", Z not above A).";
     }
     const std::string_view element = Columns(line, kReactionElement);
     const auto first = element.find_first_not_of(' ');
@@ -52,8 +49,16 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
     for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
         const ValueField& valueField = columns.values[2 * i];
         const ValueField& sigmaField = columns.values[2 * i + 1];
-        const auto value = ParseValueText(Columns(line, valueField.first, valueField.width));
-        const auto sigma = ParseValueText(Columns(line, sigmaField.first, sigmaField.width));
+        // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
+        // a column before the decimals of its neighbours.
+        const auto value = ReadField(Columns(line, valueField.first, valueField.width), valueField,
+                                     Placement::RightJustified);
+        const auto sigma = ReadField(Columns(line, sigmaField.first, sigmaField.width), sigmaField,
+                                     Placement::RightJustified);
+        if (!value || !sigma) {
+            return "This line is no data line of the " + std::string(NameOf(layout)) +
+                   " layout of the reaction-energy files.";
+        }
         auto measured = MeasuredOf(*value, *sigma, kEnergyNames[secondFile ? 1 : 0][i]);
         if (!measured) {
             return measured.error();

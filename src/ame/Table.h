@@ -75,7 +75,7 @@ inline constexpr std::size_t kReactionEnergyCount = 12;
 // Where a table came from: shown with every result.
 struct SourceFile {
     std::filesystem::path path;
-    std::string shortHash;  // first hex digits of a hash of the file's bytes
+    std::string shortHash;  // first 12 hex digits of the XXH64 hash of the file's bytes
 };
 
 struct Provenance {
@@ -110,12 +110,14 @@ public:
     // the files list them) are appended, others inserted in place.
     // SetEnergy refuses (false) a nuclide the table does not hold.
     bool Add(MassEntry entry);
+    void Reserve(std::size_t entries);
     bool SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
     Provenance& provenance() { return provenance_; }
 
 private:
     std::vector<MassEntry> entries_;
-    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;  // parallel to entries_
+    // Parallel to entries_ once a reaction-energy file is read; empty before.
+    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;
     bool hasReactionEnergies_ = false;
     Provenance provenance_;
 
@@ -139,6 +141,13 @@ private:
 
 // Reads a mass file of any known layout (told from its data lines).
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path);
+
+struct TextFile;  // TextFile.h: a file's checked bytes
+
+// The same, for files already read (ReadTextFile, TextFileFromBytes).
+Result<Table, LoadError> LoadMassText(const TextFile& mass);
+Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,
+                                          const TextFile& rct2);
 
 // Reads a mass file and the two reaction-energy files of its edition. Each
 // nuclide of the reaction-energy files must be one of the mass file, and the

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <ostream>
 
@@ -73,9 +74,16 @@ int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& 
     }
 
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (subcommands[i]->parsed()) {
+        if (!subcommands[i]->parsed()) {
+            continue;
+        }
+        try {
             Session session(settings, dataFolder, streams);
             return commands[i]->Run(session);
+        } catch (const std::exception& e) {
+            // Out of memory or a stream that failed: said plainly, not a crash.
+            streams.err << "nuk: " << e.what() << '\n';
+            return kExitBadInput;
         }
     }
     std::string names;

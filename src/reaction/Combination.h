@@ -25,4 +25,22 @@ struct TemplateOffset {
 std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity,
                                                 std::array<TemplateOffset, 4>& storage);
 
+// The combination of a tabulated quantity of (Z, A), held without
+// allocation (the engine tries a hundred of them per Q). False when (Z, A)
+// is too light for the quantity.
+struct Shape {
+    std::array<MassTerm, 4> terms;
+    std::size_t size = 0;
+
+    int CoefficientOf(int Z, int A) const {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (terms[i].Z == Z && terms[i].A == A) {
+                return terms[i].coefficient;
+            }
+        }
+        return 0;
+    }
+};
+bool ShapeAt(std::optional<ame::ReactionEnergy> quantity, int Z, int A, Shape& shape);
+
 }  // namespace nuk::reaction

@@ -6,15 +6,11 @@
 #include <fmt/format.h>
 
 #include "reaction/Combination.h"
+#include "reaction/TabulatedEnergy.h"
 
 namespace nuk::reaction {
 
 namespace {
-
-// The particles whose masses are known far better than any tabulated energy.
-bool IsLightParticle(int Z, int A) {
-    return (Z == 0 && A == 1) || (Z == 1 && A >= 1 && A <= 3) || (Z == 2 && (A == 3 || A == 4));
-}
 
 std::string GroundName(const Species& species) {
     Species ground = species;
@@ -61,6 +57,10 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("{} is not an isomer known to NUBASE2020", name)};
     }
+    if (state->nonExistent) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} does not exist (NUBASE2020)", name)};
+    }
     if (!state->excitation.known()) {
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("NUBASE2020 gives no excitation energy for {}", name)};
@@ -72,15 +72,7 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
 }
 
 const ame::NuclearState* Engine::State(int Z, int A, char isomer) const {
-    if (nubase_ == nullptr) {
-        return nullptr;
-    }
-    for (const ame::NuclearState& state : nubase_->states()) {
-        if (state.Z == Z && state.A == A && state.isomer == isomer) {
-            return &state;
-        }
-    }
-    return nullptr;
+    return nubase_ == nullptr ? nullptr : nubase_->Find(Z, A, isomer);
 }
 
 Result<Reaction, Error> Engine::Parse(std::string_view text) const {
@@ -136,29 +128,6 @@ struct Excitation {
     Species species;
     int coefficient = 0;
 };
-
-// The best tabulated energy found so far for Q.
-struct Match {
-    std::optional<ame::ReactionEnergy> quantity;
-    int Z = 0;
-    int A = 0;
-    int sign = 1;
-    ame::Measured tabulated;
-    double keV = 0.0;
-    double sigmaKeV = 0.0;
-    bool exact = false;
-    bool estimated = false;
-};
-
-bool Better(const Match& candidate, const std::optional<Match>& best) {
-    if (!best) {
-        return true;
-    }
-    if (candidate.exact != best->exact) {
-        return candidate.exact;
-    }
-    return candidate.sigmaKeV < best->sigmaKeV;
-}
 
 }  // namespace
 
@@ -232,73 +201,7 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
         return q;
     }
 
-    std::optional<Match> best;
-    std::array<TemplateOffset, 4> storage;
-    std::vector<MassTerm> remainder;
-    auto consider = [&](std::optional<ame::ReactionEnergy> quantity, int Zc, int Ac) {
-        std::optional<ame::Measured> tabulated;
-        std::vector<MassTerm> shape;
-        if (quantity) {
-            shape = QuantityCombination(*quantity, Zc, Ac);
-            if (!shape.empty()) {
-                tabulated = table_.Energy(Zc, Ac, *quantity);
-            }
-        } else {
-            shape = BetaColumnCombination(Zc, Ac);
-            const ame::MassEntry* entry = shape.empty() ? nullptr : table_.Find(Zc, Ac);
-            if (entry != nullptr) {
-                tabulated = entry->betaDecay;
-            }
-        }
-        if (!tabulated || !tabulated->known()) {
-            return;
-        }
-        for (int sign : {1, -1}) {
-            remainder = q.combination;
-            for (const MassTerm& t : shape) {
-                AddTerm(remainder, t.Z, t.A, -sign * t.coefficient);
-            }
-            Match match{quantity, Zc, Ac, sign, *tabulated};
-            match.exact = remainder.empty();
-            double value = sign * tabulated->value + q.constantKeV;
-            double variance = std::pow(tabulated->sigma, 2) + constantVariance;
-            match.estimated = tabulated->estimated() || excitationEstimated;
-            bool light = true;
-            for (const MassTerm& t : remainder) {
-                const ame::MassEntry* entry = table_.Find(t.Z, t.A);
-                if (!IsLightParticle(t.Z, t.A) || entry == nullptr || !entry->massExcess.known()) {
-                    light = false;
-                    break;
-                }
-                value += t.coefficient * entry->massExcess.value;
-                variance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
-                match.estimated = match.estimated || entry->massExcess.estimated();
-            }
-            if (!light) {
-                continue;
-            }
-            match.keV = value;
-            match.sigmaKeV = std::sqrt(variance);
-            if (Better(match, best)) {
-                best = match;
-            }
-        }
-    };
-    std::optional<ame::ReactionEnergy> quantities[ame::kReactionEnergyCount + 1];
-    for (std::size_t k = 0; k < ame::kReactionEnergyCount; ++k) {
-        quantities[k] = static_cast<ame::ReactionEnergy>(k);
-    }
-    for (const std::optional<ame::ReactionEnergy>& quantity : quantities) {
-        if (quantity && !table_.hasReactionEnergies()) {
-            continue;
-        }
-        for (const TemplateOffset& offset : RelativeOffsets(quantity, storage)) {
-            for (const MassTerm& t : q.combination) {
-                consider(quantity, t.Z - offset.dZ, t.A - offset.dA);
-            }
-        }
-    }
-
+    const std::optional<TabulatedMatch> best = BestTabulatedEnergy(table_, q.combination);
     if (!best) {
         q.source = SigmaSource::Quadrature;
         q.keV = q.quadratureKeV;
@@ -313,9 +216,9 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
     q.sign = best->sign;
     q.tabulatedKeV = best->tabulated.value;
     q.tabulatedSigmaKeV = best->tabulated.sigma;
-    q.keV = best->keV;
-    q.sigmaKeV = best->sigmaKeV;
-    q.estimated = best->estimated;
+    q.keV = best->sign * best->tabulated.value + best->remainderKeV + q.constantKeV;
+    q.sigmaKeV = std::sqrt(best->Variance() + constantVariance);
+    q.estimated = best->tabulated.estimated() || best->remainderEstimated || excitationEstimated;
     return q;
 }
 

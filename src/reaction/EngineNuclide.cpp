@@ -168,11 +168,8 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
         if (const ame::NuclearState* state = State(Z, A, isomer)) {
             properties.state = *state;
         }
-        for (const ame::NuclearState& state : nubase_->states()) {
-            if (state.Z == Z && state.A == A) {
-                properties.states.push_back(state);
-            }
-        }
+        const std::span<const ame::NuclearState> states = nubase_->StatesOf(Z, A);
+        properties.states.assign(states.begin(), states.end());
     }
     return properties;
 }

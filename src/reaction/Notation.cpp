@@ -118,7 +118,6 @@ private:
     std::size_t ArrowAt(std::size_t from, std::size_t* length) const;
 
     bool ParseTerm(Term& term, bool allowCount);
-    bool ParseSpecies(Term& term, bool allowCount);
     bool ParseExcitation(Species& species);
     bool ParseSide(std::vector<Term>& terms, std::size_t end);
     bool ParseEjectiles(std::vector<Term>& terms);
@@ -214,7 +213,7 @@ bool Parser::ParseExcitation(Species& species) {
 
 // A nuclide or particle, with a count in front where allowed: "3n", "2 a",
 // "12C", "C12", "C-12", "242mAm", "15N*5.2702", "e-".
-bool Parser::ParseSpecies(Term& term, bool allowCount) {
+bool Parser::ParseTerm(Term& term, bool allowCount) {
     SkipBlanks();
     const std::size_t start = i_;
     term.position = start;
@@ -235,7 +234,7 @@ bool Parser::ParseSpecies(Term& term, bool allowCount) {
                 return Fail(start, "the number of particles must be at least 1");
             }
             Term inner;
-            if (!ParseSpecies(inner, false)) {
+            if (!ParseTerm(inner, false)) {
                 return false;
             }
             term.species = inner.species;
@@ -318,10 +317,6 @@ bool Parser::ParseSpecies(Term& term, bool allowCount) {
         return ParseExcitation(term.species);
     }
     return Fail(start, fmt::format("expected a nuclide or a particle, found {}", Shown(start)));
-}
-
-bool Parser::ParseTerm(Term& term, bool allowCount) {
-    return ParseSpecies(term, allowCount);
 }
 
 // Terms joined by "+" up to `end`.

@@ -81,28 +81,55 @@ void AddTerm(std::vector<MassTerm>& terms, int Z, int A, int coefficient) {
 
 namespace {
 
-std::vector<MassTerm> Expand(const Template& shape, int Z, int A) {
+const Template& TemplateOf(std::optional<ame::ReactionEnergy> quantity) {
+    return quantity ? kTemplates[static_cast<std::size_t>(*quantity)] : kBetaColumn;
+}
+
+std::vector<MassTerm> Expand(std::optional<ame::ReactionEnergy> quantity, int Z, int A) {
+    Shape shape;
+    if (!ShapeAt(quantity, Z, A, shape)) {
+        return {};
+    }
     std::vector<MassTerm> terms;
-    for (const TemplateTerm& t : shape) {
-        if (t.coefficient == 0) {
-            continue;
-        }
-        const int z = t.relative ? Z + t.Z : t.Z;
-        const int a = t.relative ? A + t.A : t.A;
-        if (z < 0 || a < 0 || (a == 0 && z != 0) || z > a) {
-            return {};
-        }
-        AddTerm(terms, z, a, t.coefficient);
+    for (std::size_t i = 0; i < shape.size; ++i) {
+        AddTerm(terms, shape.terms[i].Z, shape.terms[i].A, shape.terms[i].coefficient);
     }
     return terms;
 }
 
 }  // namespace
 
+bool ShapeAt(std::optional<ame::ReactionEnergy> quantity, int Z, int A, Shape& shape) {
+    shape.size = 0;
+    for (const TemplateTerm& t : TemplateOf(quantity)) {
+        if (t.coefficient == 0) {
+            continue;
+        }
+        const int z = t.relative ? Z + t.Z : t.Z;
+        const int a = t.relative ? A + t.A : t.A;
+        if (z < 0 || a < 0 || (a == 0 && z != 0) || z > a) {
+            return false;
+        }
+        if (a == 0) {
+            continue;
+        }
+        bool merged = false;
+        for (std::size_t i = 0; i < shape.size && !merged; ++i) {
+            if (shape.terms[i].Z == z && shape.terms[i].A == a) {
+                shape.terms[i].coefficient += t.coefficient;
+                merged = true;
+            }
+        }
+        if (!merged) {
+            shape.terms[shape.size++] = MassTerm{z, a, t.coefficient};
+        }
+    }
+    return true;
+}
+
 std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity,
                                                 std::array<TemplateOffset, 4>& storage) {
-    const Template& shape =
-        quantity ? kTemplates[static_cast<std::size_t>(*quantity)] : kBetaColumn;
+    const Template& shape = TemplateOf(quantity);
     std::size_t n = 0;
     for (const TemplateTerm& t : shape) {
         if (t.coefficient != 0 && t.relative) {
@@ -120,11 +147,11 @@ std::string_view QuantityName(ame::ReactionEnergy quantity) {
 }
 
 std::vector<MassTerm> QuantityCombination(ame::ReactionEnergy quantity, int Z, int A) {
-    return Expand(kTemplates[static_cast<std::size_t>(quantity)], Z, A);
+    return Expand(quantity, Z, A);
 }
 
 std::vector<MassTerm> BetaColumnCombination(int Z, int A) {
-    return Expand(kBetaColumn, Z, A);
+    return Expand(std::nullopt, Z, A);
 }
 
 std::string SourceText(const QValue& q) {

@@ -65,6 +65,20 @@ TEST(BatchCommand, CsvDropsNothing) {
         << lines[3];
 }
 
+TEST(BatchCommand, CsvHeaderHasTheColumnsOfWhatWasWritten) {
+    const NukRun reactions = RunNuk({"--csv", "batch"}, "12C(a,p)\n238U(a)\n");
+    ASSERT_EQ(reactions.exitCode, 0) << reactions.err;
+    const auto lines = reactions.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(",q_MeV,"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("mass_excess"), std::string::npos) << "no nuclide was written";
+    const NukRun nuclides = RunNuk({"--csv", "batch"}, "60Co\n");
+    ASSERT_EQ(nuclides.exitCode, 0) << nuclides.err;
+    EXPECT_EQ(nuclides.Lines().at(0).find(",q_MeV,"), std::string::npos)
+        << "no reaction was written";
+    EXPECT_NE(nuclides.Lines().at(0).find(",mass_excess_MeV,"), std::string::npos);
+}
+
 TEST(BatchCommand, TableDropsNothing) {
     const NukRun run = RunNuk({"batch"}, kMixedInput);
     EXPECT_EQ(run.exitCode, 1);

@@ -58,6 +58,10 @@ TEST(InfoCommand, RejectsWhatIsNoNuclide) {
     EXPECT_EQ(photon.exitCode, 1);
     EXPECT_EQ(photon.out, "");
     EXPECT_NE(photon.err.find("\"g\" is not a nuclide"), std::string::npos) << photon.err;
+    const NukRun excited = RunNuk({"decay", "15N*5.2702"});
+    EXPECT_EQ(excited.exitCode, 1);
+    EXPECT_EQ(excited.out, "");
+    EXPECT_NE(excited.err.find("\n  15N*5.2702\n     ^\n"), std::string::npos) << excited.err;
     const NukRun unknown = RunNuk({"info", "242xAm"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.err.rfind("nuk: ", 0), 0u) << unknown.err;

@@ -191,9 +191,8 @@ TEST_F(HandWorked, LightRemainderBesideATabulatedEnergy) {
     EXPECT_EQ(p->Sn->source, SigmaSource::BetaColumn);
     EXPECT_EQ(p->Sn->quantityZ, 0);
     EXPECT_NEAR(p->Sn->keV, 2224.566233, kExact);
-    EXPECT_NEAR(p->Sn->sigmaKeV, std::sqrt(0.0004 * 0.0004 + 4 * 0.000013 * 0.000013 +
-                                            0.000015 * 0.000015),
-                1e-12);
+    EXPECT_NEAR(p->Sn->sigmaKeV,
+                std::sqrt(0.0004 * 0.0004 + 4 * 0.000013 * 0.000013 + 0.000015 * 0.000015), 1e-12);
     EXPECT_NEAR(p->Sn->quadratureKeV, 2224.566229, kExact);
     EXPECT_NEAR(p->Sp->keV, p->Sn->keV, kExact);  // the same three masses
 }
@@ -210,6 +209,81 @@ TEST_F(HandWorked, DecaysOfFluorineEighteen) {
     EXPECT_THAT(codes, ::testing::ElementsAre("EC", "B+"));
     EXPECT_NEAR(decays.value()[0].q.keV, 1655.9288, kExact);
     EXPECT_NEAR(decays.value()[1].q.keV, 633.9309, kExact);
+}
+
+ame::Nubase TantalumStates() {
+    ame::Nubase nubase;
+    ame::NuclearState ground;
+    ground.Z = 73;
+    ground.A = 180;
+    ground.name = "180Ta";
+    ground.massExcess = test::Value(-48933.6, 2.1);
+    ground.excitation = test::Value(0.0, 0.0);
+    ground.decays = {{"EC", "=", "EC=85 3", 85.0}, {"B-", "=", "B-=15 3", 15.0}};
+    nubase.Add(ground);
+    ame::NuclearState isomer = ground;
+    isomer.isomer = 'm';
+    isomer.name = "180Tam";
+    isomer.massExcess = test::Value(-48858.3, 1.6);
+    isomer.excitation = test::Value(75.3, 1.4);
+    isomer.decays = {{"IS", "=", "IS=0.01201 32", 0.01201}};
+    nubase.Add(isomer);
+    return nubase;
+}
+
+TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
+    ame::Table table = HandTable();
+    test::AddMass(table, 73, 180, "Ta", test::Value(-48933.631, 2.068),
+                  test::Value(702.6122, 2.3590));
+    test::AddMass(table, 73, 181, "Ta", test::Value(-48439.064, 1.576));
+    test::AddMass(table, 72, 180, "Hf", test::Value(-49779.476, 1.421),
+                  test::Value(-845.8453, 2.3472));
+    test::AddMass(table, 74, 180, "W", test::Value(-49636.243, 1.439));
+    const ame::Nubase nubase = TantalumStates();
+    const Engine engine(table, &nubase);
+    // n + 180mTa -> 181Ta: 8071.31806 - 48933.631 + 75.3 + 48439.064 = 7652.05106,
+    // sigma sqrt(0.00044^2 + 2.068^2 + 1.576^2 + 1.4^2) = 2.95303.
+    const Result<Reaction, Error> reaction = engine.Parse("180mTa(n,g)");
+    ASSERT_TRUE(reaction.ok()) << reaction.error().message;
+    const QValue q = engine.Q(reaction.value()).value();
+    EXPECT_EQ(q.source, SigmaSource::Quadrature);
+    EXPECT_NEAR(q.keV, 7652.05106, kExact);
+    EXPECT_NEAR(q.sigmaKeV, 2.95303, 1e-5);
+
+    const NuclideProperties p = engine.Properties(73, 180, 'm').value();
+    EXPECT_EQ(p.name, "180mTa");
+    EXPECT_NEAR(p.massExcess.value, -48858.331, kExact);
+    EXPECT_NEAR(p.massExcess.sigma, std::hypot(2.068, 1.4), 1e-12);
+    ASSERT_TRUE(p.state.has_value());
+    EXPECT_EQ(p.states.size(), 2u);
+
+    const Result<Reaction, Error> unknown = engine.Parse("180xTa(n,g)");
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.error().kind, ErrorKind::UnknownIsomer);
+    EXPECT_EQ(unknown.error().message, "180xTa is not an isomer known to NUBASE2020");
+
+    // 180Ta: EC to 180Hf, Q = -(beta column of 180Hf) = 845.8453; B+ would need
+    // 1021.998 of it; B- to 180W from its own beta column, 702.6122.
+    const std::vector<Decay> decays = engine.Decays(73, 180).value();
+    ASSERT_EQ(decays.size(), 2u);
+    EXPECT_EQ(decays[0].code, "B-");
+    EXPECT_NEAR(decays[0].q.keV, 702.6122, kExact);
+    EXPECT_TRUE(decays[0].observed);
+    EXPECT_DOUBLE_EQ(decays[0].nubase->percent, 15.0);
+    EXPECT_EQ(decays[1].code, "EC");
+    EXPECT_NEAR(decays[1].q.keV, 845.8453, kExact);
+    EXPECT_TRUE(decays[1].observed);
+    EXPECT_DOUBLE_EQ(decays[1].nubase->percent, 85.0);
+    // The isomer decays to the ground state by 75.3 keV; NUBASE has not seen it.
+    const std::vector<Decay> isomerDecays = engine.Decays(73, 180, 'm').value();
+    ASSERT_FALSE(isomerDecays.empty());
+    EXPECT_EQ(isomerDecays.back().code, "IT");
+    EXPECT_NEAR(isomerDecays.back().q.keV, 75.3, kExact);
+    EXPECT_NEAR(isomerDecays.back().q.sigmaKeV, 1.4, kExact);
+    EXPECT_FALSE(isomerDecays.back().observed);
+
+    const Engine withoutNubase(table);
+    EXPECT_EQ(withoutNubase.Parse("180mTa(n,g)").error().kind, ErrorKind::UnknownIsomer);
 }
 
 }  // namespace

@@ -14,6 +14,15 @@ Result<reaction::Species, reaction::Error> LookUpNuclide(const reaction::Engine&
         return reaction::Error{reaction::ErrorKind::Syntax, 0,
                                "\"" + std::string(text) + "\" is not a nuclide"};
     }
+    if (species->isomer == '*') {
+        // The tables hold ground states and NUBASE's isomers; of a state
+        // given only by its energy they know nothing more.
+        const auto star = text.find('*');
+        return reaction::Error{reaction::ErrorKind::Syntax,
+                               star == std::string_view::npos ? 0 : star,
+                               "an excited state given by its energy has no tabulated "
+                               "properties; name a ground state or a NUBASE isomer (242mAm)"};
+    }
     return species;
 }
 

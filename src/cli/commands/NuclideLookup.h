@@ -7,8 +7,8 @@
 
 namespace nuk::cli {
 
-// A nuclide's text read and checked by the engine: a nuclide or an isomer,
-// not a photon or an electron.
+// A nuclide's text read and checked by the engine: a nuclide or a NUBASE
+// isomer, not a photon, an electron or a state given by its energy.
 Result<reaction::Species, reaction::Error> LookUpNuclide(const reaction::Engine& engine,
                                                          std::string_view text);
 

@@ -11,57 +11,54 @@ namespace nuk::cli {
 
 namespace {
 
-std::string Quoted(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-        return field;
-    }
-    std::string text = "\"";
-    for (const char c : field) {
-        text += c;
-        if (c == '"') {
-            text += '"';
-        }
-    }
-    return text + '"';
+bool IsMeasure(ColumnKind kind) {
+    return kind == ColumnKind::Energy || kind == ColumnKind::AtomicMass;
 }
 
 }  // namespace
 
 CsvWriter::CsvWriter(std::ostream& out, const WriterOptions& options,
                      std::vector<const Sheet*> sheets)
-    : out_(out), options_(options), sheets_(std::move(sheets)) {
+    : out_(out), options_(options), sheets_(std::move(sheets)), waiting_(sheets_.size() > 1) {
+    if (!waiting_) {
+        UseColumnsOf(sheets_);
+    }
+}
+
+void CsvWriter::UseColumnsOf(const std::vector<const Sheet*>& sheets) {
+    header_.clear();
+    fields_.clear();
+    sheetFields_.clear();
     if (options_.withLines) {
         header_.push_back("line");
     }
     header_.push_back("kind");
     header_.push_back("input");
-    for (const Sheet* sheet : sheets_) {
+    for (const Sheet* sheet : sheets) {
         for (const Column& column : sheet->columns) {
             const bool seen = std::any_of(fields_.begin(), fields_.end(),
                                           [&](const Field& f) { return f.key == column.key; });
             if (seen) {
                 continue;
             }
-            using Part = Field::Part;
-            const std::string unit = ShownUnit(column, options_.unit);
-            const std::string suffix = "_" + unit;
-            if (column.kind == ColumnKind::Energy || column.kind == ColumnKind::AtomicMass) {
-                fields_.push_back({column.key, Part::Value, &column});
-                header_.push_back(column.key + suffix);
-                fields_.push_back({column.key, Part::Sigma, &column});
-                header_.push_back(column.key + "_sigma" + suffix);
-                fields_.push_back({column.key, Part::Estimated, &column});
-                header_.push_back(column.key + "_estimated");
-                if (column.sourced) {
-                    fields_.push_back({column.key, Part::Source, &column});
-                    header_.push_back(column.key + "_sigma_source");
-                    fields_.push_back({column.key, Part::Masses, &column});
-                    header_.push_back(column.key + "_sigma_masses" + suffix);
-                }
-            } else {
-                fields_.push_back({column.key, Part::Whole, &column});
+            if (!IsMeasure(column.kind)) {
                 // Plain numbers name their unit in their key: "half_life_seconds".
+                fields_.push_back({column.key, Part::Whole});
                 header_.push_back(column.key);
+                continue;
+            }
+            const std::string unit = "_" + ShownUnit(column, options_.unit);
+            fields_.push_back({column.key, Part::Value});
+            header_.push_back(column.key + unit);
+            fields_.push_back({column.key, Part::Sigma});
+            header_.push_back(column.key + "_sigma" + unit);
+            fields_.push_back({column.key, Part::Estimated});
+            header_.push_back(column.key + "_estimated");
+            if (column.sourced) {
+                fields_.push_back({column.key, Part::Source});
+                header_.push_back(column.key + "_sigma_source");
+                fields_.push_back({column.key, Part::Masses});
+                header_.push_back(column.key + "_sigma_masses" + unit);
             }
         }
     }
@@ -71,99 +68,177 @@ CsvWriter::CsvWriter(std::ostream& out, const WriterOptions& options,
     }
 }
 
-void CsvWriter::WriteRow(const std::vector<std::string>& row) {
-    std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (i > 0) {
-            line += ',';
+const std::vector<int>& CsvWriter::ColumnsOf(const Sheet& sheet) {
+    for (const auto& known : sheetFields_) {
+        if (known.sheet == &sheet) {
+            return known.columns;
         }
-        line += Quoted(row[i]);
     }
-    line += '\n';
-    out_ << line;
+    SheetFields fields{&sheet, {}};
+    for (const Field& field : fields_) {
+        const auto it = std::find_if(sheet.columns.begin(), sheet.columns.end(),
+                                     [&](const Column& c) { return c.key == field.key; });
+        fields.columns.push_back(
+            it == sheet.columns.end() ? -1 : static_cast<int>(it - sheet.columns.begin()));
+    }
+    sheetFields_.push_back(std::move(fields));
+    return sheetFields_.back().columns;
+}
+
+void CsvWriter::AppendField(std::string_view field) {
+    if (rowStarted_) {
+        row_ += ',';
+    }
+    rowStarted_ = true;
+    const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        row_ += field;
+        return;
+    }
+    // Quoted, with every quote doubled: copy the runs between quotes whole.
+    row_ += '"';
+    for (std::size_t start = 0;;) {
+        const auto quote = field.find('"', start);
+        row_.append(
+            field.substr(start, quote == std::string_view::npos ? quote : quote + 1 - start));
+        if (quote == std::string_view::npos) {
+            break;
+        }
+        row_ += '"';
+        start = quote + 1;
+    }
+    row_ += '"';
+}
+
+void CsvWriter::EndRow() {
+    row_ += '\n';
+    out_ << row_;
+    row_.clear();
+    rowStarted_ = false;
 }
 
 void CsvWriter::WriteHeaderOnce() {
-    if (!headerWritten_) {
-        WriteRow(header_);
-        headerWritten_ = true;
+    if (headerWritten_) {
+        return;
     }
+    headerWritten_ = true;
+    for (const auto& name : header_) {
+        AppendField(name);
+    }
+    EndRow();
 }
 
 void CsvWriter::Write(const Record& record) {
-    WriteHeaderOnce();
-    std::vector<std::string> row;
-    row.reserve(header_.size());
-    if (options_.withLines) {
-        row.push_back(std::to_string(record.line));
+    if (waiting_) {
+        waitingRows_.emplace_back(record);
+        return;
     }
-    row.push_back(record.sheet->kind);
-    row.push_back(record.input);
-    const auto& columns = record.sheet->columns;
-    for (const Field& field : fields_) {
-        const auto it = std::find_if(columns.begin(), columns.end(),
-                                     [&](const Column& c) { return c.key == field.key; });
-        if (it == columns.end()) {
-            row.emplace_back();
-            continue;
-        }
-        const Cell& cell = record.cells[static_cast<std::size_t>(it - columns.begin())];
-        const int power = ShownPower(it->kind, options_.unit);
-        std::string text;
-        if (const auto* measure = std::get_if<Measure>(&cell)) {
-            const bool known = measure->known && std::isfinite(measure->value);
-            switch (field.part) {
-                case Field::Part::Value:
-                    text = known ? FullText(measure->value, power) : "";
-                    break;
-                case Field::Part::Sigma:
-                    text = known ? FullText(measure->sigma, power) : "";
-                    break;
-                case Field::Part::Estimated:
-                    text = measure->estimated ? "true" : "false";
-                    break;
-                case Field::Part::Source:
-                    text = measure->source;
-                    break;
-                case Field::Part::Masses:
-                    text =
-                        measure->quadratureSigma ? FullText(*measure->quadratureSigma, power) : "";
-                    break;
-                case Field::Part::Whole:
-                    break;
-            }
-        } else if (const auto* value = std::get_if<std::string>(&cell)) {
-            text = *value;
-        } else if (const auto* integer = std::get_if<long long>(&cell)) {
-            text = std::to_string(*integer);
-        } else if (const auto* flag = std::get_if<bool>(&cell)) {
-            text = *flag ? "true" : "false";
-        } else if (const auto* real = std::get_if<Real>(&cell)) {
-            text = RealText(real->value);
-        }
-        row.push_back(std::move(text));
-    }
-    if (options_.withLines) {
-        row.emplace_back();
-        row.emplace_back();
-    }
-    WriteRow(row);
+    WriteRow(record);
 }
 
 void CsvWriter::Write(const ErrorRecord& error) {
+    if (waiting_) {
+        waitingRows_.emplace_back(error);
+        return;
+    }
+    WriteRow(error);
+}
+
+void CsvWriter::WriteRow(const Record& record) {
     WriteHeaderOnce();
+    if (options_.withLines) {
+        AppendField(std::to_string(record.line));
+    }
+    AppendField(record.sheet->kind);
+    AppendField(record.input);
+    const auto& columns = ColumnsOf(*record.sheet);
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        if (columns[f] < 0) {
+            AppendField({});
+            continue;
+        }
+        const Column& column = record.sheet->columns[static_cast<std::size_t>(columns[f])];
+        const Cell& cell = record.cells[static_cast<std::size_t>(columns[f])];
+        if (const auto* measure = std::get_if<Measure>(&cell)) {
+            const int power = ShownPower(column.kind, options_.unit);
+            const bool known = measure->known && std::isfinite(measure->value);
+            switch (fields_[f].part) {
+                case Part::Value:
+                    AppendField(known ? FullText(measure->value, power) : "");
+                    break;
+                case Part::Sigma:
+                    AppendField(known ? FullText(measure->sigma, power) : "");
+                    break;
+                case Part::Estimated:
+                    AppendField(measure->estimated ? "true" : "false");
+                    break;
+                case Part::Source:
+                    AppendField(measure->source);
+                    break;
+                case Part::Masses:
+                    AppendField(
+                        measure->quadratureSigma ? FullText(*measure->quadratureSigma, power) : "");
+                    break;
+                case Part::Whole:
+                    AppendField({});
+                    break;
+            }
+        } else if (const auto* text = std::get_if<std::string>(&cell)) {
+            AppendField(*text);
+        } else if (const auto* integer = std::get_if<long long>(&cell)) {
+            AppendField(std::to_string(*integer));
+        } else if (const auto* flag = std::get_if<bool>(&cell)) {
+            AppendField(*flag ? "true" : "false");
+        } else if (const auto* real = std::get_if<Real>(&cell)) {
+            AppendField(RealText(real->value));
+        } else {
+            AppendField({});
+        }
+    }
+    if (options_.withLines) {
+        AppendField({});
+        AppendField({});
+    }
+    EndRow();
+}
+
+void CsvWriter::WriteRow(const ErrorRecord& error) {
     // Error records exist in batch runs only, whose rows carry line, input and error.
     assert(options_.withLines);
-    std::vector<std::string> row(header_.size());
-    row[0] = std::to_string(error.line);
-    row[1] = "error";
-    row[2] = error.input;
-    row[row.size() - 2] = error.message;
-    row[row.size() - 1] = error.position ? std::to_string(*error.position) : "";
-    WriteRow(row);
+    WriteHeaderOnce();
+    AppendField(std::to_string(error.line));
+    AppendField("error");
+    AppendField(error.input);
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        AppendField({});
+    }
+    AppendField(error.message);
+    AppendField(error.position ? std::to_string(*error.position) : "");
+    EndRow();
 }
 
 void CsvWriter::Finish() {
+    if (waiting_) {
+        std::vector<const Sheet*> written;
+        for (const Sheet* sheet : sheets_) {
+            const bool used =
+                std::any_of(waitingRows_.begin(), waitingRows_.end(), [sheet](const auto& row) {
+                    const auto* record = std::get_if<Record>(&row);
+                    return record != nullptr && record->sheet == sheet;
+                });
+            if (used) {
+                written.push_back(sheet);
+            }
+        }
+        UseColumnsOf(written);
+        waiting_ = false;
+        for (const auto& row : waitingRows_) {
+            std::visit([this](const auto& r) { WriteRow(r); }, row);
+        }
+        waitingRows_.clear();
+    }
     WriteHeaderOnce();
     out_.flush();
 }
