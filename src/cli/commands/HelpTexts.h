@@ -124,3 +124,13 @@ inline constexpr std::string_view kKinHelp =
     "ending in .png.";
 
 }  // namespace nuk::cli
+
+namespace nuk::cli {
+
+inline constexpr std::string_view kEditionAllHelp =
+    "--edition all: one row per shipped edition (2003, 2012, 2016, 2020) with the\n"
+    "value and sigma (q: Q; info: the mass excess), its shift from the newest,\n"
+    "value - value(2020) with sigma = sqrt(sigma^2 + sigma(2020)^2) (both in\n"
+    "quadrature), and that shift in units of that sigma.";
+
+}  // namespace nuk::cli
