@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "ame/MassLine.h"
@@ -254,7 +255,13 @@ Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& 
                              "This reaction-energy file is of " + data->edition +
                                  ", the mass file of " + edition + ".");
         }
+        std::unordered_set<long> seen;
         for (const ReactionLine& line : data->lines) {
+            if (!seen.insert(static_cast<long>(line.A) * 1000 + line.Z).second) {
+                return LineError(path, line.lineNumber,
+                                 "The nuclide " + std::to_string(line.A) + line.element +
+                                     " is listed twice.");
+            }
             for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
                 const auto which = static_cast<ReactionEnergy>(file * kReactionValuesPerFile + i);
                 if (!table.SetEnergy(line.Z, line.A, which, line.energies[i])) {
