@@ -38,7 +38,7 @@ QString SubtitleOf(const ChartData& data) {
     if (data.quantity == Quantity::Origin) {
         const auto estimated = std::ranges::count_if(
             data.cells, [](const ChartCell& c) { return c.value.has_value() && c.estimated; });
-        counts = QStringLiteral("%1 nuclides: %2 measured, %3 estimated")
+        counts = QStringLiteral("%1 nuclides: %2 experimental, %3 estimated")
                      .arg(data.cells.size())
                      .arg(withValue - estimated)
                      .arg(estimated);
