@@ -1,5 +1,6 @@
 #include "reaction/Kinematics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>

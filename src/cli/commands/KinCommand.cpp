@@ -1,6 +1,7 @@
 #include "cli/commands/KinCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
