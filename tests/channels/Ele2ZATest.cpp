@@ -3,10 +3,13 @@
 #include <string>
 
 #include "channels/Lookups.h"
+#include "support/RowName.h"
 #include "support/TestSupport.h"
 
 namespace nuk {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct Ele2ZACase {
     const char* name;

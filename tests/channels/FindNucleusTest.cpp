@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "channels/Lookups.h"
+#include "support/RowName.h"
 #include "support/TableLines.h"
 #include "support/TestSupport.h"
 
 namespace nuk {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using test::RecordingMessages;
 using test::ShownMessage;
 using test::TempFolder;

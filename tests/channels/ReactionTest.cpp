@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "ChannelsHarness.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct Reaction {
     const char* name;

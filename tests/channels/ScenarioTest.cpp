@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "ChannelsHarness.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct Scenario {
     const char* name;

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "CliRun.h"
+#include "support/RowName.h"
 
 namespace nuk::cli::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "detail/DetailSelection.h"
+#include "support/RowName.h"
 
 namespace nuk {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using Flags = std::array<ValueFlag, kSlotCount>;
 constexpr ValueFlag E = ValueFlag::Experimental;
 constexpr ValueFlag S = ValueFlag::Estimated;

@@ -4,9 +4,12 @@
 
 #include <optional>
 #include <string>
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct TrimCase {
     const char* name;

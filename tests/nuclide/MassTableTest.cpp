@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/RowName.h"
 #include "support/ScriptedSource.h"
 #include "support/TableLines.h"
 #include "support/TestSupport.h"
@@ -16,6 +17,7 @@
 namespace nuk {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using namespace test::lines;
 using Kind = LookupFailure::Kind;
 

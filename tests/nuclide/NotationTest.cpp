@@ -3,9 +3,12 @@
 #include <string>
 
 #include "nuclide/Notation.h"
+#include "support/RowName.h"
 
 namespace nuk {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct NotationCase {
     const char* name;

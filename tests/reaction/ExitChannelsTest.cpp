@@ -8,10 +8,12 @@
 #include "ShippedTable.h"
 #include "reaction/Engine.h"
 #include "reaction/ExitChannels.h"
+#include "support/RowName.h"
 
 namespace nuk::reaction {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using test::ShippedTable2020;
 
 const ExitChannel* FindChannel(const ChannelSurvey& survey, const std::string& label) {

@@ -8,10 +8,12 @@
 #include "reaction/Engine.h"
 #include "reaction/Kinematics.h"
 #include "reaction/ReactionKinematics.h"
+#include "support/RowName.h"
 
 namespace nuk::reaction {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using test::ShippedTable2020;
 
 constexpr double kDegree = std::numbers::pi / 180.0;

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "reaction/Notation.h"
+#include "support/RowName.h"
 
 namespace nuk::reaction {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct ValidCase {
     const char* name;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct Edition {
     double tolerance;
     int minimumCount;
 };
+
+// An edition has no row name: its year tells it apart.
+void PrintTo(const Edition& edition, std::ostream* os) {
+    *os << "AME" << edition.year;
+}
 
 // How the mass-only value strays from the tabulated one, for one quantity.
 struct Stray {
