@@ -4,10 +4,13 @@
 #include <string>
 
 #include "ame/Table.h"
+#include "support/RowName.h"
 #include "support/TestSupport.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 // Three data lines of the 2003 layout, as mass.mas03 writes them.
 const std::string kNeutron =
@@ -32,10 +35,6 @@ struct ErrorCase {
     std::size_t lineNumber;
     const char* says;  // a part of the message
 };
-
-void PrintTo(const ErrorCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class MassFileError : public testing::TestWithParam<ErrorCase> {};
 
@@ -159,10 +158,6 @@ struct EditionErrorCase {
     std::size_t lineNumber;
     const char* says;
 };
-
-void PrintTo(const EditionErrorCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class EditionError : public testing::TestWithParam<EditionErrorCase> {};
 

@@ -4,19 +4,18 @@
 #include <string>
 
 #include "ame/MassLine.h"
+#include "support/RowName.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct IntegerCase {
     const char* name;
     const char* line;  // the field is columns 2-6
     std::optional<int> value;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class IntegerColumnsCases : public testing::TestWithParam<IntegerCase> {};
 

@@ -7,10 +7,13 @@
 
 #include "ame/DataFiles.h"
 #include "ame/Nubase.h"
+#include "support/RowName.h"
 #include "support/TestSupport.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 class ShippedNubase : public testing::Test {
 protected:
@@ -139,10 +142,6 @@ struct NubaseErrorCase {
     std::size_t lineNumber;
     const char* says;
 };
-
-void PrintTo(const NubaseErrorCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 std::string Replaced(std::string text, std::size_t column, const std::string& by) {
     text.replace(text.find('\n') + column, by.size(), by);

@@ -5,9 +5,12 @@
 
 #include "ame/DataFiles.h"
 #include "ame/Table.h"
+#include "support/RowName.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 const std::filesystem::path kDataFolder = NUK_DATA_DIR;
 
@@ -44,10 +47,6 @@ struct EditionCase {
 constexpr Flag E = Flag::Experimental;
 constexpr Flag H = Flag::Estimated;  // "#"
 constexpr Flag X = Flag::NotCalculable;
-
-void PrintTo(const EditionCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ShippedEdition : public testing::TestWithParam<EditionCase> {};
 

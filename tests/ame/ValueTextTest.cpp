@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "ame/ValueText.h"
+#include "support/RowName.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 double FromChars(const std::string& text) {
     double value = 0.0;
@@ -45,10 +48,6 @@ struct FieldCase {
     bool valid;
     double value;
 };
-
-void PrintTo(const FieldCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ReadFieldCases : public testing::TestWithParam<FieldCase> {};
 

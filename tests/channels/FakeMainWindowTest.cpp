@@ -8,18 +8,17 @@
 #include <string>
 
 #include "ChannelsHarness.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct Refusal {
     const char* name;
     std::function<void(ChannelsHarness&)> attempt;
 };
-
-void PrintTo(const Refusal& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class StrictDoubles : public ::testing::TestWithParam<Refusal> {};
 

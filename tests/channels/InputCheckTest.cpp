@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "ChannelsHarness.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct OverflowCase {
     const char* name;
@@ -20,10 +23,6 @@ struct OverflowCase {
     const char* click;
     const char* outOfRange;  // what the message names
 };
-
-void PrintTo(const OverflowCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class InputOverflow : public ::testing::TestWithParam<OverflowCase> {};
 

@@ -6,9 +6,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 struct AddCase {
     const char* name;
@@ -20,10 +23,6 @@ struct AddCase {
     std::optional<Totals> expected;  // none: the overflow below
     Overflow overflow = Overflow::SumOfZ;
 };
-
-void PrintTo(const AddCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TotalsAdded : public ::testing::TestWithParam<AddCase> {};
 

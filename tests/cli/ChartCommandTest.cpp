@@ -7,10 +7,13 @@
 #include <string>
 
 #include "CliRun.h"
+#include "support/RowName.h"
 #include "support/TestSupport.h"
 
 namespace nuk::cli::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -110,10 +113,6 @@ struct RefusedCase {
     int exitCode;
     std::string error;  // the start of the message
 };
-
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ChartCommandRefuses : public ChartCommand, public testing::WithParamInterface<RefusedCase> {};
 

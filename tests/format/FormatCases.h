@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "support/RowName.h"
+
 namespace nuk::test {
+
+using nuk::test::rows::PrintTo;
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -46,23 +50,6 @@ struct NumericCase {
     std::string text;
     bool expected;
 };
-
-// Test parameters print as their row name.
-inline void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
-inline void PrintTo(const FieldCase& c, std::ostream* os) {
-    *os << c.name;
-}
-inline void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
-}
-inline void PrintTo(const RoundCase& c, std::ostream* os) {
-    *os << c.name;
-}
-inline void PrintTo(const NumericCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 inline const std::vector<TextCase>& Num2TextCases() {
     static const std::vector<TextCase> cases = {

@@ -9,9 +9,12 @@
 #include "LocaleGuard.h"
 #include "format/NumberFormat.h"
 #include "format/TextConversions.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 auto RowName = [](const auto& info) { return info.param.name; };
 
@@ -50,10 +53,6 @@ struct FieldErrorCase {
     std::int16_t nint, ndec, nsp;
     Failure failure;
 };
-
-void PrintTo(const FieldErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Num2FieldErrorTest : public testing::TestWithParam<FieldErrorCase> {};
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plot/ChartValues.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
@@ -12,6 +13,7 @@ using ame::Flag;
 using ame::MassEntry;
 using ame::Measured;
 using ame::ReactionEnergy;
+using nuk::test::rows::PrintTo;
 using plot::ChartCell;
 using plot::ChartValues;
 using plot::Quantity;
@@ -72,10 +74,6 @@ struct DerivedCase {
     std::optional<double> expectedMeV;
     bool estimated;
 };
-
-void PrintTo(const DerivedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FromMassExcesses : public testing::TestWithParam<DerivedCase> {};
 

@@ -4,10 +4,12 @@
 
 #include "PlotTestSupport.h"
 #include "plot/PictureFile.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using plot::FormatForPath;
 using plot::PictureFormat;
 using plot::PlotFailure;
@@ -17,10 +19,6 @@ struct FormatCase {
     std::string path;
     PictureFormat expected;
 };
-
-void PrintTo(const FormatCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FormatForPathTest : public testing::TestWithParam<FormatCase> {};
 

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "plot/Ticks.h"
+#include "support/RowName.h"
 
 namespace nuk::test {
 namespace {
 
+using nuk::test::rows::PrintTo;
 using plot::NiceTicks;
 using plot::TickLabel;
 
@@ -19,10 +21,6 @@ struct TicksCase {
     double step;
     std::vector<double> values;
 };
-
-void PrintTo(const TicksCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class NiceTicksTest : public testing::TestWithParam<TicksCase> {};
 
@@ -52,10 +50,6 @@ struct LabelCase {
     double step;
     QString expected;
 };
-
-void PrintTo(const LabelCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TickLabelTest : public testing::TestWithParam<LabelCase> {};
 

@@ -7,9 +7,12 @@
 #include "AmeConverter.h"
 #include "SourceColumns.h"
 #include "nuclide/MassTable.h"
+#include "support/RowName.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 // The head of each layout's file as published: CR LF lines in 2020, LF
 // before.
@@ -94,10 +97,6 @@ struct LayoutCase {
     const test::ValueSpans* spans;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ConvertLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ConvertLayoutTest, WritesACommentedHeaderEveryDataLineAndTheEndMarker) {
@@ -174,10 +173,6 @@ std::vector<std::string> Replaced(std::vector<std::string> lines, std::size_t in
                                   std::string line) {
     lines[index] = std::move(line);
     return lines;
-}
-
-void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.name;
 }
 
 class ConversionFaultTest : public ::testing::TestWithParam<FaultCase> {};

@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "ame/AmeLayout.h"
 #include "FieldFit.h"
+#include "ame/AmeLayout.h"
+#include "support/RowName.h"
 
 namespace nuk::ame {
 namespace {
+
+using nuk::test::rows::PrintTo;
 
 // Fields of the 2003 layout that the table is written in.
 constexpr ValueField kMassExcess = kAme2003Columns.values[0];         // f13.5, after 1x
@@ -22,10 +25,6 @@ struct FitCase {
     ValueField field;
     std::optional<std::string> fitted;
 };
-
-void PrintTo(const FitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FieldFitTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -69,10 +68,6 @@ struct ParseCase {
     const char* name;
     const char* text;
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RejectedValueTest : public ::testing::TestWithParam<ParseCase> {};
 
