@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "ame/AmeLayout.h"
+#include "ame/MassLine.h"
 
 namespace nuk::ame {
 
@@ -35,9 +36,6 @@ struct Conversion {
     std::size_t headerLines = 0;
     std::size_t dataLines = 0;
 };
-
-// True when line (without its line end) is a data line of the layout.
-bool IsDataLine(std::string_view line, Layout layout);
 
 // The data line rewritten in the 2003 layout, without line end and trailing
 // blanks. Throws ConversionError when it is no data line of the layout or a

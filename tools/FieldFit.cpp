@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
-#include "format/TextHelpers.h"
-
 namespace nuk::ame {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string WithoutLeadingZeros(const std::string& digits) {
     const auto first = digits.find_first_not_of('0');
@@ -51,56 +45,6 @@ std::size_t Room(const ValueField& field) {
 }
 
 }  // namespace
-
-std::optional<ValueText> ParseValueText(std::string_view fieldText) {
-    const std::string_view text = TrimBlanks(fieldText);
-    ValueText value;
-    if (text.empty()) {
-        return value;
-    }
-    if (text == "*") {
-        value.kind = ValueText::Kind::NotCalculable;
-        return value;
-    }
-    value.kind = ValueText::Kind::Number;
-    std::size_t i = 0;
-    if (text[i] == '-') {
-        value.negative = true;
-        ++i;
-    }
-    while (i < text.size() && IsDigit(text[i])) {
-        value.integerDigits += text[i++];
-    }
-    if (value.integerDigits.empty() || i == text.size() || (text[i] != '.' && text[i] != '#')) {
-        return std::nullopt;
-    }
-    value.marker = text[i++];
-    while (i < text.size() && IsDigit(text[i])) {
-        value.decimals += text[i++];
-    }
-    if (i != text.size() || (value.marker == '#' && !value.decimals.empty())) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-bool HasStandardPlacement(std::string_view fieldText, const ValueField& field) {
-    const auto value = ParseValueText(fieldText);
-    if (!value) {
-        return false;
-    }
-    const std::size_t marker = MarkerIndex(field);
-    switch (value->kind) {
-        case ValueText::Kind::Blank:
-            return true;
-        case ValueText::Kind::NotCalculable:
-            return fieldText.size() >= marker && fieldText[marker - 1] == '*';
-        case ValueText::Kind::Number:
-            return fieldText.size() > marker && fieldText[marker] == value->marker &&
-                   value->decimals.size() <= field.decimals;
-    }
-    return false;
-}
 
 std::optional<std::string> FitValue(const ValueText& value, const ValueField& field) {
     std::string out(field.width, ' ');

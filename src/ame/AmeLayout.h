@@ -1,9 +1,10 @@
 #pragma once
-// The two column layouts of the AME mass files ("mass.mas03"-style, used by
-// the 2003, 2012 and 2016 editions, and "mass.mas20"-style of 2020). Both
-// share the identifying columns 1-28 (N-Z, N, Z, A, element, origin); the
-// values that follow have wider fields in 2020. MassTable.dat is written in
-// the 2003 layout, which is the one the program reads.
+// The column layouts of the AME files, one definition of each. Mass files
+// come in two layouts ("mass.mas03"-style, used by the 2003, 2012 and 2016
+// editions, and "mass.mas20"-style of 2020), and so do the reaction-energy
+// files (below). Both mass layouts share the identifying columns 1-28 (N-Z, N, Z, A, element,
+// origin); the values that follow have wider fields in 2020. MassTable.dat is written in the 2003
+// layout, which is the one the program reads.
 
 #include <array>
 #include <cstddef>
@@ -97,6 +98,49 @@ constexpr const LayoutColumns& ColumnsOf(Layout layout) {
 
 constexpr std::string_view NameOf(Layout layout) {
     return layout == Layout::Ame2003 ? "AME2003/2012/2016" : "AME2020";
+}
+
+// The reaction-energy files ("rct1", "rct2") of every edition: carriage
+// control, A, element, Z (a1,i3,1x,a3,i3,1x), then six energies, each
+// followed by its uncertainty. 2003, 2012 and 2016 write 6(f10.2,f8.2);
+// 2020 writes 6(f12.4,f10.4).
+enum class ReactionLayout { Ame2003, Ame2020 };
+
+inline constexpr std::size_t kReactionIdentityWidth = 12;
+inline constexpr TextField kReactionA{2, 3};
+inline constexpr TextField kReactionElement{6, 3};
+inline constexpr TextField kReactionZ{9, 3};
+inline constexpr std::size_t kReactionValuesPerFile = 6;
+
+struct ReactionColumns {
+    // Energy 1, its uncertainty, energy 2, ... in the order of the file.
+    std::array<ValueField, 2 * kReactionValuesPerFile> values;
+    std::size_t lineWidth;
+};
+
+constexpr ReactionColumns MakeReactionColumns(std::size_t valueWidth, std::size_t sigmaWidth,
+                                              std::size_t decimals) {
+    ReactionColumns columns{};
+    std::size_t first = kReactionIdentityWidth + 1;
+    for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
+        columns.values[2 * i] = {first, valueWidth, decimals, i > 0};
+        columns.values[2 * i + 1] = {first + valueWidth, sigmaWidth, decimals, true};
+        first += valueWidth + sigmaWidth;
+    }
+    columns.lineWidth = first - 1;
+    return columns;
+}
+
+inline constexpr ReactionColumns kReaction2003Columns = MakeReactionColumns(10, 8, 2);
+inline constexpr ReactionColumns kReaction2020Columns = MakeReactionColumns(12, 10, 4);
+static_assert(kReaction2003Columns.lineWidth == 120 && kReaction2020Columns.lineWidth == 144);
+
+constexpr const ReactionColumns& ColumnsOf(ReactionLayout layout) {
+    return layout == ReactionLayout::Ame2003 ? kReaction2003Columns : kReaction2020Columns;
+}
+
+constexpr std::string_view NameOf(ReactionLayout layout) {
+    return layout == ReactionLayout::Ame2003 ? "AME2003/2012/2016" : "AME2020";
 }
 
 }  // namespace nuk::ame

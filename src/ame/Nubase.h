@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ame/Table.h"
@@ -24,14 +27,22 @@ struct DecayMode {
 struct NuclearState {
     int Z = 0;
     int A = 0;
-    char isomer = ' ';    // ' ' ground state; 'm', 'n', 'p', 'q', 'r', 'i', 'j', 'x'
-    std::string name;     // "242Am", "180Ta"
-    Measured massExcess;  // keV
-    Measured excitation;  // keV above the ground state; 0 exactly for it
-    std::string halfLife;     // as written: "12.32 y", "stbl", "p-unst"
-    double halfLifeSeconds;   // +inf when stable, NaN when unknown
-    std::string spinParity;   // "1/2+*"
+    char isomer = ' ';     // ' ' ground state; 'm', 'n', 'p', 'q', 'r', 'i', 'j', 'x'
+    std::string name;      // "242Am", "180Ta"
+    Measured massExcess;   // keV
+    Measured excitation;   // keV above the ground state; 0 exactly for it
+    std::string halfLife;  // as written: "12.32 y", "stbl", "p-unst"
+    // +inf when stable; NaN when unknown or "p-unst". A limit ("<85 ms")
+    // counts as its number. A year is 365.2422 days.
+    double halfLifeSeconds = std::numeric_limits<double>::quiet_NaN();
+    // As written: "0.6"; for an observed-stable state a limit, ">45 Py".
+    std::string halfLifeSigma;
+    std::string spinParity;  // "1/2+*"
     std::vector<DecayMode> decays;
+    // "IS=99.9855 78": the isotopic abundance in %, which is no decay.
+    std::optional<DecayMode> abundance;
+    // "non-exist": a state once reported and since shown not to exist.
+    bool nonExistent = false;
     std::size_t lineNumber = 0;
 };
 
@@ -45,11 +56,20 @@ public:
     std::span<const NuclearState> states() const { return states_; }
     const SourceFile& source() const { return source_; }
 
-    void Add(NuclearState state);  // in file order
+    // In file order: the states of one nuclide one after another. Refuses
+    // (false) a state of a nuclide whose states were closed by another's.
+    bool Add(NuclearState state);
     SourceFile& source() { return source_; }
 
 private:
+    struct Range {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    static long Key(int Z, int A) { return static_cast<long>(A) * 1000 + Z; }
+
     std::vector<NuclearState> states_;
+    std::unordered_map<long, Range> ranges_;
     SourceFile source_;
 };
 

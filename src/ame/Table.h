@@ -105,9 +105,12 @@ public:
     std::span<const MassEntry> entries() const { return entries_; }
     const Provenance& provenance() const { return provenance_; }
 
-    // Building (readers and tests).
-    void Add(MassEntry entry);
-    void SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
+    // Building (readers and tests). Add refuses (false) a nuclide already
+    // held or with Z outside 0..A; entries added in order of A, then Z (as
+    // the files list them) are appended, others inserted in place.
+    // SetEnergy refuses (false) a nuclide the table does not hold.
+    bool Add(MassEntry entry);
+    bool SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
     Provenance& provenance() { return provenance_; }
 
 private:
@@ -115,13 +118,31 @@ private:
     std::vector<std::array<Measured, kReactionEnergyCount>> energies_;  // parallel to entries_
     bool hasReactionEnergies_ = false;
     Provenance provenance_;
-    // plus whatever index makes Find constant-time
+
+    // Constant-time (Z, A) -> position in entries_: one row per A holding
+    // the positions of Z = minZ .. minZ + count - 1 (-1 for a gap).
+    struct Index {
+        struct Row {
+            std::int32_t first = 0;
+            int minZ = 0;
+            int count = 0;
+        };
+        std::vector<Row> rows;  // by A
+        std::vector<std::int32_t> slots;
+
+        void Clear();
+        void Put(int Z, int A, std::int32_t position);
+        std::int32_t Get(int Z, int A) const;
+    };
+    Index index_;
 };
 
 // Reads a mass file of any known layout (told from its data lines).
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path);
 
-// Reads a mass file and the two reaction-energy files of its edition.
+// Reads a mass file and the two reaction-energy files of its edition. Each
+// nuclide of the reaction-energy files must be one of the mass file, and the
+// editions their headers name must agree; the provenance lists all three.
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File);

@@ -1,0 +1,74 @@
+// The reaction engine over the shipped AME2020 edition: reading the
+// notation, and one Q evaluation (value, sigma and its source) of a parsed
+// reaction.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "ame/DataFiles.h"
+#include "reaction/Engine.h"
+
+namespace nuk::bench {
+namespace {
+
+const ame::Table& Ame2020() {
+    static const ame::Table table = [] {
+        const auto files = ame::EditionFilesIn(NUK_DATA_DIR, 2020);
+        auto loaded = ame::LoadEdition(files->mass, files->rct1, files->rct2);
+        if (!loaded.ok()) {
+            std::abort();
+        }
+        return std::move(loaded.value());
+    }();
+    return table;
+}
+
+constexpr const char* kReactions[] = {
+    "12C(a,p)15N",                    // compact: Q(p,a) of 15N, turned
+    "n + 235U -> 141Ba + 92Kr + 3n",  // arrow, four nuclides: quadrature
+    "238U(a)",                        // decay, Q(a) of 238U
+    "27Al(a,np)",                     // two ejectiles written together, derived residual
+};
+
+void ParseNotationOnly(benchmark::State& state) {
+    const char* text = kReactions[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reaction::ParseNotation(text));
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(ParseNotationOnly)->DenseRange(0, 3);
+
+void ParseAgainstTable(benchmark::State& state) {
+    const reaction::Engine engine(Ame2020());
+    const char* text = kReactions[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.Parse(text));
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(ParseAgainstTable)->DenseRange(0, 3);
+
+void QOfParsedReaction(benchmark::State& state) {
+    const reaction::Engine engine(Ame2020());
+    const char* text = kReactions[state.range(0)];
+    const reaction::Reaction reaction = engine.Parse(text).value();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.Q(reaction));
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(QOfParsedReaction)->DenseRange(0, 3);
+
+void PropertiesOfOneNuclide(benchmark::State& state) {
+    const reaction::Engine engine(Ame2020());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.Properties(92, 238));
+    }
+    state.SetLabel("238U");
+}
+BENCHMARK(PropertiesOfOneNuclide);
+
+}  // namespace
+}  // namespace nuk::bench

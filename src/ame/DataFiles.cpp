@@ -1,0 +1,36 @@
+#include "ame/DataFiles.h"
+
+namespace nuk::ame {
+
+std::optional<EditionFiles> EditionFilesIn(const std::filesystem::path& dataFolder, int year) {
+    switch (year) {
+        case 2003:
+            return EditionFiles{dataFolder / "mass.mas03", dataFolder / "rct1.mas03",
+                                dataFolder / "rct2.mas03"};
+        case 2012:
+            return EditionFiles{dataFolder / "mass.mas12", dataFolder / "rct1.mas12",
+                                dataFolder / "rct2.mas12"};
+        case 2016:
+            // The 2016 edition was published under these names.
+            return EditionFiles{dataFolder / "mass16.txt", dataFolder / "rct1-16.txt",
+                                dataFolder / "rct2-16.txt"};
+        case 2020:
+            return EditionFiles{dataFolder / "mass.mas20", dataFolder / "rct1.mas20",
+                                dataFolder / "rct2.mas20"};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "nubase2020.txt";
+}
+
+std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder) {
+    // "bin/" names the same folder as "bin".
+    const std::filesystem::path folder =
+        executableFolder.has_filename() ? executableFolder : executableFolder.parent_path();
+    return folder.parent_path() / "share" / "nuklidoran2";
+}
+
+}  // namespace nuk::ame

@@ -1,0 +1,30 @@
+#pragma once
+// Where the shipped evaluations lie within the program's data folder
+// (<prefix>/share/nuklidoran2): the files of each AME edition under the
+// names the evaluation gave them, and NUBASE2020.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+namespace nuk::ame {
+
+inline constexpr std::array<int, 4> kEditionYears = {2003, 2012, 2016, 2020};
+
+struct EditionFiles {
+    std::filesystem::path mass;
+    std::filesystem::path rct1;
+    std::filesystem::path rct2;
+};
+
+// The three files of the AME edition of that year; nullopt for a year with
+// no edition shipped.
+std::optional<EditionFiles> EditionFilesIn(const std::filesystem::path& dataFolder, int year);
+
+std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder);
+
+// The data folder of a program installed (or built) in <prefix>/bin:
+// <prefix>/share/nuklidoran2.
+std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder);
+
+}  // namespace nuk::ame

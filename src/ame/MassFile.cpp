@@ -1,0 +1,260 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ame/MassLine.h"
+#include "ame/ReactionLine.h"
+#include "ame/Table.h"
+#include "ame/TextFile.h"
+#include "ame/ValueText.h"
+
+namespace nuk::ame {
+namespace {
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// MassTable.dat closes with this line; nothing after it is read.
+constexpr std::string_view kEndLine = "/end/";
+
+// The column heading that opens each page ("1 A  elt  Z   S(n) ..."); some
+// files repeat it among their data.
+bool IsColumnHeading(std::string_view line) {
+    return line.starts_with("1 A  elt  Z ");
+}
+
+// A page feed alone on its line ("1" in the carriage-control column).
+bool IsPageFeed(std::string_view line) {
+    return line.starts_with('1') && IsBlank(line.substr(1));
+}
+
+struct ReactionFileData {
+    std::string edition;
+    std::vector<ReactionLine> lines;
+    SourceFile source;
+};
+
+// How many of the line's fields hold a value placed as the layout places it.
+int StandardFields(std::string_view line, ReactionLayout layout) {
+    int count = 0;
+    for (const ValueField& field : ColumnsOf(layout).values) {
+        const std::string_view text = Columns(line, field.first, field.width);
+        count += text.find_first_not_of(' ') != std::string_view::npos &&
+                 HasStandardPlacement(text, field);
+    }
+    return count;
+}
+
+// The layout of a reaction-energy file: that of its first nuclide line that
+// fits one layout only. A short line of "*" may fit both; when every line
+// does, the layout that places more of their values in its columns.
+Result<ReactionLayout, LoadError> ReactionLayoutOf(const TextFile& file) {
+    LineCursor cursor(file.bytes);
+    std::string_view line;
+    int oldScore = 0;
+    int recentScore = 0;
+    bool fitsBoth = false;
+    while (cursor.Next(line)) {
+        if (auto error = CheckLineLength(file.path, cursor.lineNumber(), line)) {
+            return *error;
+        }
+        if (!HasReactionIdentity(line)) {
+            continue;
+        }
+        const bool old = IsReactionLine(line, ReactionLayout::Ame2003);
+        const bool recent = IsReactionLine(line, ReactionLayout::Ame2020);
+        if (!old && !recent) {
+            return LineError(file.path, cursor.lineNumber(),
+                             "This nuclide's line fits neither layout of the reaction-energy "
+                             "files (2003/2012/2016 or 2020).");
+        }
+        if (old != recent) {
+            return old ? ReactionLayout::Ame2003 : ReactionLayout::Ame2020;
+        }
+        fitsBoth = true;
+        oldScore += StandardFields(line, ReactionLayout::Ame2003);
+        recentScore += StandardFields(line, ReactionLayout::Ame2020);
+    }
+    if (fitsBoth) {
+        return recentScore > oldScore ? ReactionLayout::Ame2020 : ReactionLayout::Ame2003;
+    }
+    return LineError(file.path, 0,
+                     "No data line of a reaction-energy file (2003/2012/2016 or 2020 layout) "
+                     "found.");
+}
+
+Result<ReactionFileData, LoadError> ReadReactionFile(const std::filesystem::path& path,
+                                                     bool secondFile) {
+    auto read = ReadTextFile(path);
+    if (!read) {
+        return read.error();
+    }
+    const TextFile& file = *read;
+    const auto layout = ReactionLayoutOf(file);
+    if (!layout) {
+        return layout.error();
+    }
+    ReactionFileData data;
+    data.source = file.source;
+    std::vector<std::string> header;
+    bool inData = false;
+    LineCursor cursor(file.bytes);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
+            return *error;
+        }
+        if (!inData && !HasReactionIdentity(line)) {
+            header.emplace_back(line);
+            continue;
+        }
+        inData = true;
+        if (IsPageFeed(line)) {
+            break;  // what follows the last page is the evaluation program's log
+        }
+        if (IsBlank(line) || IsColumnHeading(line)) {
+            continue;
+        }
+        if (!IsReactionLine(line, *layout)) {
+            return LineError(path, cursor.lineNumber(),
+                             "This line is no data line of the " + std::string(NameOf(*layout)) +
+                                 " layout of the reaction-energy files.");
+        }
+        auto parsed = ReadReactionLine(line, *layout, secondFile);
+        if (!parsed) {
+            return LineError(path, cursor.lineNumber(), parsed.error());
+        }
+        parsed->lineNumber = cursor.lineNumber();
+        data.lines.push_back(std::move(*parsed));
+    }
+    data.edition = EditionNamedIn(header);
+    return data;
+}
+
+}  // namespace
+
+Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
+    auto read = ReadTextFile(path);
+    if (!read) {
+        return read.error();
+    }
+    const TextFile& file = *read;
+    Table table;
+    std::vector<std::string> header;
+    std::optional<Layout> layout;
+    // MassTable.dat: header lines all "*" comments, values right-justified
+    // in the 2003 layout (IsTableLine).
+    bool commentHeader = true;
+    bool tableLines = false;
+    int previousA = 0;
+    LineCursor cursor(file.bytes);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        const std::size_t lineNumber = cursor.lineNumber();
+        if (auto error = CheckLineLength(path, lineNumber, line)) {
+            return *error;
+        }
+        if (!layout && !IsBlank(line) && HasIdentity(line) && commentHeader && !header.empty() &&
+            IsTableLine(line)) {
+            layout = Layout::Ame2003;
+            tableLines = true;
+        }
+        if (!layout) {
+            switch (Classify(line)) {
+                case LineKind::Header:
+                    commentHeader = commentHeader && (line.empty() || line.front() == '*');
+                    header.emplace_back(line);
+                    continue;
+                case LineKind::BrokenNuclide:
+                    return LineError(path, lineNumber,
+                                     "This nuclide's line fits neither AME layout (2003/2012/2016 "
+                                     "or 2020): a column is out of place or the line is cut "
+                                     "short.");
+                case LineKind::Ambiguous:
+                    return LineError(path, lineNumber,
+                                     "This line fits both AME layouts; its layout is ambiguous.");
+                case LineKind::Ame2003:
+                    layout = Layout::Ame2003;
+                    break;
+                case LineKind::Ame2020:
+                    layout = Layout::Ame2020;
+                    break;
+            }
+        }
+        if (line == kEndLine) {
+            break;
+        }
+        if (IsBlank(line)) {
+            continue;
+        }
+        if (tableLines ? !IsTableLine(line) : !IsDataLine(line, *layout)) {
+            return LineError(path, lineNumber,
+                             "This line is no data line of the " +
+                                 std::string(tableLines ? "MassTable.dat" : NameOf(*layout)) +
+                                 " layout: a column is out of place or the line is cut short.");
+        }
+        auto entry = ReadMassLine(line, *layout);
+        if (!entry) {
+            return LineError(path, lineNumber, entry.error());
+        }
+        if (entry->A < previousA) {
+            return LineError(path, lineNumber, "The nuclides are not sorted by A.");
+        }
+        previousA = entry->A;
+        entry->lineNumber = lineNumber;
+        const int Z = entry->Z;
+        const int A = entry->A;
+        if (!table.Add(std::move(*entry))) {
+            return LineError(path, lineNumber,
+                             "The nuclide Z = " + std::to_string(Z) + ", A = " + std::to_string(A) +
+                                 " is listed twice.");
+        }
+    }
+    if (!layout) {
+        return LineError(path, 0,
+                         "No data line of either AME layout (2003/2012/2016 or 2020) found.");
+    }
+    table.provenance().edition = EditionNamedIn(header);
+    table.provenance().files.push_back(file.source);
+    return table;
+}
+
+Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
+                                     const std::filesystem::path& rct1File,
+                                     const std::filesystem::path& rct2File) {
+    auto loaded = LoadMassFile(massFile);
+    if (!loaded) {
+        return loaded.error();
+    }
+    Table table = std::move(*loaded);
+    const std::filesystem::path* const paths[] = {&rct1File, &rct2File};
+    for (std::size_t file = 0; file < 2; ++file) {
+        const std::filesystem::path& path = *paths[file];
+        auto data = ReadReactionFile(path, file == 1);
+        if (!data) {
+            return data.error();
+        }
+        const std::string& edition = table.provenance().edition;
+        if (!data->edition.empty() && !edition.empty() && data->edition != edition) {
+            return LineError(path, 0,
+                             "This reaction-energy file is of " + data->edition +
+                                 ", the mass file of " + edition + ".");
+        }
+        for (const ReactionLine& line : data->lines) {
+            for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
+                const auto which = static_cast<ReactionEnergy>(file * kReactionValuesPerFile + i);
+                if (!table.SetEnergy(line.Z, line.A, which, line.energies[i])) {
+                    return LineError(path, line.lineNumber,
+                                     "The nuclide " + std::to_string(line.A) + line.element +
+                                         " (Z = " + std::to_string(line.Z) +
+                                         ") is not in the mass file.");
+                }
+            }
+        }
+        table.provenance().files.push_back(data->source);
+    }
+    return table;
+}
+
+}  // namespace nuk::ame

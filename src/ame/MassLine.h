@@ -1,0 +1,59 @@
+#pragma once
+// The lines of an AME mass file: which layout a data line is written in,
+// which lines are header text, and what a data line says. The converter, the
+// table reader and the window's checks all read a line through here, so each
+// layout's columns (AmeLayout.h) are read in one place.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ame/AmeLayout.h"
+#include "ame/Table.h"
+#include "format/Result.h"
+
+namespace nuk::ame {
+
+// The characters of 1-based columns [first, first + width), shorter (or
+// empty) where the line ends before.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width);
+std::string_view Columns(std::string_view line, const TextField& field);
+
+// A right-justified integer field of Fortran I format: blanks, then an
+// optional minus sign and at least one digit, filling the whole field.
+std::optional<int> IntegerColumns(std::string_view line, const TextField& field);
+
+// Columns 1-28 hold a nuclide: N-Z, N, Z and A as integers, blanks around
+// them, an element name.
+bool HasIdentity(std::string_view line);
+
+// True when line (without its line end) is a data line of the layout.
+bool IsDataLine(std::string_view line, Layout layout);
+
+// True when line is a data line of MassTable.dat: the 2003 layout's fields
+// and blank gaps, but each value written right-justified with as many
+// decimals as fit (the converter keeps every digit of the newer layout's
+// values: "782.3470" in a field of three decimals, "  7825.031898" for the
+// micro-u of "007825.031898").
+bool IsTableLine(std::string_view line);
+
+enum class LineKind {
+    Header,         // text of neither layout, naming no nuclide
+    Ame2003,        // a data line of the 2003 layout
+    Ame2020,        // a data line of the 2020 layout
+    Ambiguous,      // a data line of both (no real line is)
+    BrokenNuclide,  // names a nuclide in columns 1-28 but fits neither layout
+};
+LineKind Classify(std::string_view line);
+
+// The nuclide and the values of a data line of the layout (IsDataLine true),
+// or a sentence saying which column is wrong: N + Z differing from A, Z or A
+// out of range, a negative uncertainty, a value left blank.
+Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout);
+
+// "AME2020" from header lines that name "The Ame2020 atomic mass
+// evaluation"; empty when none does.
+std::string EditionNamedIn(const std::vector<std::string>& headerLines);
+
+}  // namespace nuk::ame

@@ -1,0 +1,66 @@
+#include "ame/ReactionLine.h"
+
+#include "ame/MassLine.h"
+#include "ame/ValueText.h"
+
+namespace nuk::ame {
+namespace {
+
+constexpr std::string_view kEnergyNames[2][kReactionValuesPerFile] = {
+    {"S(2n)", "S(2p)", "Q(a)", "Q(2B-)", "Q(ep)", "Q(B- n)"},
+    {"S(n)", "S(p)", "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)"},
+};
+
+constexpr int kMaxZ = 200;
+constexpr int kMaxA = 500;
+
+}  // namespace
+
+bool HasReactionIdentity(std::string_view line) {
+    return line.size() >= kReactionIdentityWidth && line[4] == ' ' && line[11] == ' ' &&
+           IntegerColumns(line, kReactionA) && IntegerColumns(line, kReactionZ) &&
+           Columns(line, kReactionElement).find_first_not_of(' ') != std::string_view::npos;
+}
+
+bool IsReactionLine(std::string_view line, ReactionLayout layout) {
+    const ReactionColumns& columns = ColumnsOf(layout);
+    if (line.size() > columns.lineWidth || !HasReactionIdentity(line)) {
+        return false;
+    }
+    for (const ValueField& field : columns.values) {
+        if (!ParseValueText(Columns(line, field.first, field.width))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, ReactionLayout layout,
+                                                   bool secondFile) {
+    const ReactionColumns& columns = ColumnsOf(layout);
+    ReactionLine out;
+    out.A = *IntegerColumns(line, kReactionA);
+    out.Z = *IntegerColumns(line, kReactionZ);
+    if (out.Z < 0 || out.Z > kMaxZ || out.A < 1 || out.A > kMaxA || out.Z > out.A) {
+        return "Z = " + std::to_string(out.Z) + ", A = " + std::to_string(out.A) +
+               " is no nuclide (Z from 0 to " + std::to_string(kMaxZ) + ", A from 1 to " +
+               std::to_string(kMaxA) + ", Z not above A).";
+    }
+    const std::string_view element = Columns(line, kReactionElement);
+    const auto first = element.find_first_not_of(' ');
+    out.element = std::string(element.substr(first, element.find_last_not_of(' ') - first + 1));
+    for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
+        const ValueField& valueField = columns.values[2 * i];
+        const ValueField& sigmaField = columns.values[2 * i + 1];
+        const auto value = ParseValueText(Columns(line, valueField.first, valueField.width));
+        const auto sigma = ParseValueText(Columns(line, sigmaField.first, sigmaField.width));
+        auto measured = MeasuredOf(*value, *sigma, kEnergyNames[secondFile ? 1 : 0][i]);
+        if (!measured) {
+            return measured.error();
+        }
+        out.energies[i] = *measured;
+    }
+    return out;
+}
+
+}  // namespace nuk::ame

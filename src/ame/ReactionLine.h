@@ -1,0 +1,35 @@
+#pragma once
+// The lines of a reaction-energy file ("rct1", "rct2"): which layout a data
+// line is written in and what it says.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ame/AmeLayout.h"
+#include "ame/Table.h"
+#include "format/Result.h"
+
+namespace nuk::ame {
+
+struct ReactionLine {
+    int Z = 0;
+    int A = 0;
+    std::string element;
+    std::array<Measured, kReactionValuesPerFile> energies;  // keV, in the file's order
+    std::size_t lineNumber = 0;
+};
+
+// Columns 1-12 hold a nuclide: A and Z as integers, an element name, blanks
+// around them.
+bool HasReactionIdentity(std::string_view line);
+
+// True when the line fits the layout: a nuclide, no longer than the layout,
+// and a value (blank, "*", or a number with "." or "#") in each field.
+bool IsReactionLine(std::string_view line, ReactionLayout layout);
+
+// The nuclide and its six energies, or a sentence on what is wrong.
+Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, ReactionLayout layout,
+                                                   bool secondFile);
+
+}  // namespace nuk::ame

@@ -1,0 +1,101 @@
+#include "ame/Table.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace nuk::ame {
+
+void Table::Index::Clear() {
+    rows.clear();
+    slots.clear();
+}
+
+void Table::Index::Put(int Z, int A, std::int32_t position) {
+    const auto a = static_cast<std::size_t>(A);
+    if (rows.size() <= a) {
+        rows.resize(a + 1);
+    }
+    Row& row = rows[a];
+    if (row.count == 0) {
+        // Rows are filled in order of A; a row once started grows at its end.
+        row.first = static_cast<std::int32_t>(slots.size());
+        row.minZ = Z;
+    }
+    const int offset = Z - row.minZ;
+    if (offset >= row.count) {
+        slots.resize(slots.size() + static_cast<std::size_t>(offset - row.count + 1), -1);
+        row.count = offset + 1;
+    }
+    slots[static_cast<std::size_t>(row.first + offset)] = position;
+}
+
+std::int32_t Table::Index::Get(int Z, int A) const {
+    if (A < 0 || static_cast<std::size_t>(A) >= rows.size()) {
+        return -1;
+    }
+    const Row& row = rows[static_cast<std::size_t>(A)];
+    const int offset = Z - row.minZ;
+    if (offset < 0 || offset >= row.count) {
+        return -1;
+    }
+    return slots[static_cast<std::size_t>(row.first + offset)];
+}
+
+const MassEntry* Table::Find(int Z, int A) const {
+    const std::int32_t position = index_.Get(Z, A);
+    return position < 0 ? nullptr : &entries_[static_cast<std::size_t>(position)];
+}
+
+std::optional<Measured> Table::Energy(int Z, int A, ReactionEnergy which) const {
+    const std::int32_t position = index_.Get(Z, A);
+    if (position < 0 || !hasReactionEnergies_) {
+        return std::nullopt;
+    }
+    const Measured& value =
+        energies_[static_cast<std::size_t>(position)][static_cast<std::size_t>(which)];
+    if (!value.known()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool Table::Add(MassEntry entry) {
+    if (entry.Z < 0 || entry.A < 0 || entry.Z > entry.A || Find(entry.Z, entry.A)) {
+        return false;
+    }
+    const bool inOrder = entries_.empty() || std::tie(entries_.back().A, entries_.back().Z) <
+                                                 std::tie(entry.A, entry.Z);
+    if (inOrder) {
+        const auto position = static_cast<std::int32_t>(entries_.size());
+        index_.Put(entry.Z, entry.A, position);
+        entries_.push_back(std::move(entry));
+        energies_.emplace_back();
+        return true;
+    }
+    // Out of order (only tests and hand-built tables): insert in place and
+    // index anew.
+    const auto at = std::lower_bound(
+        entries_.begin(), entries_.end(), entry, [](const MassEntry& left, const MassEntry& right) {
+            return std::tie(left.A, left.Z) < std::tie(right.A, right.Z);
+        });
+    const auto offset = at - entries_.begin();
+    entries_.insert(at, std::move(entry));
+    energies_.insert(energies_.begin() + offset, std::array<Measured, kReactionEnergyCount>{});
+    index_.Clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        index_.Put(entries_[i].Z, entries_[i].A, static_cast<std::int32_t>(i));
+    }
+    return true;
+}
+
+bool Table::SetEnergy(int Z, int A, ReactionEnergy which, Measured value) {
+    const std::int32_t position = index_.Get(Z, A);
+    if (position < 0) {
+        return false;
+    }
+    energies_[static_cast<std::size_t>(position)][static_cast<std::size_t>(which)] = value;
+    hasReactionEnergies_ = true;
+    return true;
+}
+
+}  // namespace nuk::ame

@@ -1,0 +1,54 @@
+#pragma once
+// A table file read whole into memory and checked before any reader looks at
+// it: it exists, is a regular file of reasonable size, not empty and free of
+// binary bytes. Lines are then handed out one by one without copies, their
+// line ends (LF or CR LF) removed.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ame/Table.h"
+#include "format/Result.h"
+
+namespace nuk::ame {
+
+// No AME or NUBASE file comes near these; anything beyond is no such file.
+inline constexpr std::uintmax_t kMaxTableFileBytes = 64u << 20;
+inline constexpr std::size_t kMaxTableLineLength = 1024;
+
+struct TextFile {
+    std::filesystem::path path;
+    std::string bytes;
+    SourceFile source;  // path and short hash of the bytes
+};
+
+Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path);
+
+// The first 12 hex digits of the 64-bit FNV-1a hash of the bytes.
+std::string ShortHash(std::string_view bytes);
+
+// Walks the lines of a text.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : rest_(text) {}
+
+    // The next line without its line end; false at the end of the text.
+    bool Next(std::string_view& line);
+    std::size_t lineNumber() const { return lineNumber_; }
+
+private:
+    std::string_view rest_;
+    std::size_t lineNumber_ = 0;
+};
+
+LoadError LineError(const std::filesystem::path& path, std::size_t lineNumber, std::string message);
+
+// Checks the length of a line; the error names the line.
+std::optional<LoadError> CheckLineLength(const std::filesystem::path& path, std::size_t lineNumber,
+                                         std::string_view line);
+
+}  // namespace nuk::ame

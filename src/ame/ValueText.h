@@ -1,0 +1,46 @@
+#pragma once
+// One value field of an AME file (a Fortran F field) taken apart: the one
+// reading of a field's text that the converter, the table readers and the
+// window's checks share.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ame/AmeLayout.h"
+#include "ame/Table.h"
+#include "format/Result.h"
+
+namespace nuk::ame {
+
+// A value field's text, taken apart. "#" in place of the decimal point marks
+// an estimated value; "*" alone a value that cannot be calculated.
+struct ValueText {
+    enum class Kind { Blank, NotCalculable, Number };
+    Kind kind = Kind::Blank;
+    bool negative = false;
+    std::string integerDigits;  // at least one digit for a number
+    char marker = '.';          // '.' or '#'
+    std::string decimals;       // always empty after '#'
+};
+
+// The value of a field's text (blanks around it allowed), or nothing when the
+// text is none of blank, "*", or [-]digits followed by "." and digits or by
+// "#".
+std::optional<ValueText> ParseValueText(std::string_view fieldText);
+
+// True when the field's text is a value placed as the AME files place it:
+// the decimal point (or "#") in its fixed column, a "*" just before it.
+bool HasStandardPlacement(std::string_view fieldText, const ValueField& field);
+
+// The number a value's text stands for, correctly rounded from its decimal
+// digits (never through a shorter type); 0 for blank and "*".
+double NumberOf(const ValueText& value);
+
+// A value with its uncertainty, named `name` in messages: a number needs a
+// number for its uncertainty that is not negative; "*" leaves it blank (or
+// "*"); a blank value is refused (the line is cut short).
+Result<Measured, std::string> MeasuredOf(const ValueText& value, const ValueText& sigma,
+                                         std::string_view name);
+
+}  // namespace nuk::ame

@@ -1,0 +1,258 @@
+#include "reaction/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "reaction/Combination.h"
+#include "reaction/TabulatedEnergy.h"
+
+namespace nuk::reaction {
+
+namespace {
+
+std::string GroundName(const Species& species) {
+    Species ground = species;
+    ground.isomer = ' ';
+    ground.excitationKeV = 0.0;
+    return Name(ground);
+}
+
+}  // namespace
+
+Engine::Engine(const ame::Table& table, const ame::Nubase* nubase)
+    : table_(table), nubase_(nubase) {}
+
+std::string Engine::InTable() const {
+    const std::string& edition = table_.provenance().edition;
+    return edition.empty() ? "in the table" : fmt::format("in the table ({})", edition);
+}
+
+std::optional<Error> Engine::Resolve(Species& species, std::size_t position) const {
+    if (species.kind != Particle::Nuclide) {
+        return std::nullopt;
+    }
+    const ame::MassEntry* entry = table_.Find(species.Z, species.A);
+    if (entry == nullptr) {
+        return Error{ErrorKind::NotInTable, position,
+                     fmt::format("{} is not {}", GroundName(species), InTable())};
+    }
+    if (!entry->massExcess.known()) {
+        return Error{ErrorKind::NotInTable, position,
+                     fmt::format("{} has no mass {}", GroundName(species), InTable())};
+    }
+    if (species.isomer == ' ' || species.isomer == '*') {
+        return std::nullopt;
+    }
+    const std::string name = Name(species);
+    if (nubase_ == nullptr) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} needs NUBASE2020 for its excitation energy, and it is "
+                                 "not loaded",
+                                 name)};
+    }
+    const ame::NuclearState* state = State(species.Z, species.A, species.isomer);
+    if (state == nullptr) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} is not an isomer known to NUBASE2020", name)};
+    }
+    if (state->nonExistent) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("{} does not exist (NUBASE2020)", name)};
+    }
+    if (!state->excitation.known()) {
+        return Error{ErrorKind::UnknownIsomer, position,
+                     fmt::format("NUBASE2020 gives no excitation energy for {}", name)};
+    }
+    species.excitationKeV = state->excitation.value;
+    species.excitationSigmaKeV = state->excitation.sigma;
+    species.excitationEstimated = state->excitation.estimated();
+    return std::nullopt;
+}
+
+const ame::NuclearState* Engine::State(int Z, int A, char isomer) const {
+    return nubase_ == nullptr ? nullptr : nubase_->Find(Z, A, isomer);
+}
+
+Result<Reaction, Error> Engine::Parse(std::string_view text) const {
+    Result<Reaction, Error> parsed = ParseNotation(text);
+    if (!parsed) {
+        return parsed;
+    }
+    Reaction& reaction = parsed.value();
+    for (std::vector<Term>* side : {&reaction.initial, &reaction.final}) {
+        for (Term& term : *side) {
+            const std::size_t position = term.position == kNoPosition ? text.size() : term.position;
+            if (std::optional<Error> error = Resolve(term.species, position)) {
+                return *error;
+            }
+        }
+    }
+    return parsed;
+}
+
+Result<Species, Error> Engine::ParseNuclide(std::string_view text) const {
+    Result<Species, Error> parsed = ParseSpecies(text);
+    if (!parsed) {
+        return parsed;
+    }
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (std::optional<Error> error =
+            Resolve(parsed.value(), start == std::string_view::npos ? 0 : start)) {
+        return *error;
+    }
+    return parsed;
+}
+
+std::optional<double> Engine::MassKeV(const Species& species) const {
+    switch (species.kind) {
+        case Particle::Gamma:
+            return 0.0;
+        case Particle::Electron:
+        case Particle::Positron:
+            return kElectronMassKeV;
+        case Particle::Nuclide:
+            break;
+    }
+    const ame::MassEntry* entry = table_.Find(species.Z, species.A);
+    if (entry == nullptr || !entry->massExcess.known()) {
+        return std::nullopt;
+    }
+    return species.A * kAtomicMassUnitKeV + entry->massExcess.value + species.excitationKeV;
+}
+
+namespace {
+
+struct Excitation {
+    Species species;
+    int coefficient = 0;
+};
+
+}  // namespace
+
+Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
+    QValue q;
+    std::vector<Excitation> excitations;
+    for (int sign : {1, -1}) {
+        for (const Term& term : sign > 0 ? reaction.initial : reaction.final) {
+            const int coefficient = sign * term.count;
+            switch (term.species.kind) {
+                case Particle::Nuclide:
+                    AddTerm(q.combination, term.species.Z, term.species.A, coefficient);
+                    if (term.species.isomer != ' ') {
+                        auto same = std::find_if(
+                            excitations.begin(), excitations.end(),
+                            [&](const Excitation& e) { return e.species == term.species; });
+                        if (same == excitations.end()) {
+                            excitations.push_back({term.species, coefficient});
+                        } else {
+                            same->coefficient += coefficient;
+                        }
+                    }
+                    break;
+                case Particle::Positron:
+                    // With atomic masses a free e+ weighs 2 m_e c^2, a free e- nothing.
+                    q.constantKeV += coefficient * 2.0 * kElectronMassKeV;
+                    break;
+                case Particle::Electron:
+                case Particle::Gamma:
+                    break;
+            }
+        }
+    }
+    double constantVariance = 0.0;
+    bool excitationEstimated = false;
+    for (const Excitation& e : excitations) {
+        if (e.coefficient == 0) {
+            continue;
+        }
+        q.constantKeV += e.coefficient * e.species.excitationKeV;
+        constantVariance += std::pow(e.coefficient * e.species.excitationSigmaKeV, 2);
+        excitationEstimated = excitationEstimated || e.species.excitationEstimated;
+    }
+    q.constantSigmaKeV = std::sqrt(constantVariance);
+
+    double massSum = 0.0;
+    double massVariance = 0.0;
+    bool massEstimated = false;
+    for (const MassTerm& t : q.combination) {
+        const ame::MassEntry* entry = table_.Find(t.Z, t.A);
+        if (entry == nullptr || !entry->massExcess.known()) {
+            const Species species{Particle::Nuclide, t.Z, t.A};
+            return Error{
+                ErrorKind::NotInTable, 0,
+                fmt::format("{} {}", Name(species),
+                            entry == nullptr ? "is not " + InTable() : "has no mass " + InTable())};
+        }
+        massSum += t.coefficient * entry->massExcess.value;
+        massVariance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
+        massEstimated = massEstimated || entry->massExcess.estimated();
+    }
+    q.quadratureKeV = massSum + q.constantKeV;
+    q.quadratureSigmaKeV = std::sqrt(massVariance + constantVariance);
+    q.quadratureEstimated = massEstimated || excitationEstimated;
+
+    if (q.combination.empty()) {
+        q.source = SigmaSource::Exact;
+        q.keV = q.constantKeV;
+        q.sigmaKeV = q.constantSigmaKeV;
+        q.estimated = excitationEstimated;
+        return q;
+    }
+
+    const std::optional<TabulatedMatch> best = BestTabulatedEnergy(table_, q.combination);
+    if (!best) {
+        q.source = SigmaSource::Quadrature;
+        q.keV = q.quadratureKeV;
+        q.sigmaKeV = q.quadratureSigmaKeV;
+        q.estimated = q.quadratureEstimated;
+        return q;
+    }
+    q.source = best->quantity ? SigmaSource::ReactionTable : SigmaSource::BetaColumn;
+    q.quantity = best->quantity;
+    q.quantityZ = best->Z;
+    q.quantityA = best->A;
+    q.sign = best->sign;
+    q.tabulatedKeV = best->tabulated.value;
+    q.tabulatedSigmaKeV = best->tabulated.sigma;
+    q.keV = best->sign * best->tabulated.value + best->remainderKeV + q.constantKeV;
+    q.sigmaKeV = std::sqrt(best->Variance() + constantVariance);
+    q.estimated = best->tabulated.estimated() || best->remainderEstimated || excitationEstimated;
+    return q;
+}
+
+std::optional<ThresholdEnergy> Engine::Threshold(const Reaction& reaction, const QValue& q) const {
+    if (reaction.IsDecay() || !reaction.projectile || !reaction.target) {
+        return std::nullopt;
+    }
+    // Beam and target move as bare nuclei: the atomic mass less Z electrons
+    // (their binding neglected). Q is the same for nuclei, since the electron
+    // terms of Q already balance the charge.
+    auto nuclear = [&](const Species& species) -> std::optional<double> {
+        const std::optional<double> mass = MassKeV(species);
+        if (!mass || species.kind != Particle::Nuclide) {
+            return mass;
+        }
+        return *mass - species.Z * kElectronMassKeV;
+    };
+    const std::optional<double> projectile =
+        nuclear(reaction.initial[*reaction.projectile].species);
+    const std::optional<double> target = nuclear(reaction.initial[*reaction.target].species);
+    if (!projectile || !target) {
+        return std::nullopt;
+    }
+    return ThresholdFromMasses(*projectile, *target, q);
+}
+
+EngineProvenance Engine::provenance() const {
+    EngineProvenance provenance;
+    provenance.table = table_.provenance();
+    if (nubase_ != nullptr) {
+        provenance.nubase = nubase_->source();
+    }
+    provenance.constants = kConstantsName;
+    return provenance;
+}
+
+}  // namespace nuk::reaction

@@ -1,0 +1,83 @@
+#pragma once
+// The reaction engine: what the notation means in numbers. It holds a loaded
+// mass table (and optionally NUBASE) by reference and answers, without
+// touching any file:
+//   Parse      notation -> Reaction (nuclides checked against the table,
+//              isomer energies from NUBASE)
+//   Q          Q-value with sigma from the reaction-energy tables where they
+//              apply, else from the masses in quadrature (QValue.h)
+//   Threshold  the lab threshold of an endoergic two-body reaction
+//   Properties the quantities of one nuclide (Properties.h)
+//   Decays     every energetically allowed decay mode (Decays.h)
+// Layers: Notation (text -> Reaction, no table) -> Engine (Reaction + Table
+// -> numbers). Values are in keV; constants are CODATA 2018 (Constants.h).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ame/Nubase.h"
+#include "ame/Table.h"
+#include "format/Result.h"
+#include "reaction/Constants.h"
+#include "reaction/Decays.h"
+#include "reaction/Notation.h"
+#include "reaction/Properties.h"
+#include "reaction/QValue.h"
+#include "reaction/Reaction.h"
+#include "reaction/Threshold.h"
+
+namespace nuk::reaction {
+
+// Where every result comes from.
+struct EngineProvenance {
+    ame::Provenance table;                  // edition and files with short hashes
+    std::optional<ame::SourceFile> nubase;  // when NUBASE is loaded
+    std::string constants;                  // "CODATA 2018"
+};
+
+class Engine {
+public:
+    // Both must outlive the engine; nubase may be null (no isomers, no
+    // half-lives, decays not marked observed).
+    explicit Engine(const ame::Table& table, const ame::Nubase* nubase = nullptr);
+
+    // The notation, with every nuclide checked against the table ("58Cu is
+    // not in the table (AME2020)") and isomer energies filled from NUBASE.
+    Result<Reaction, Error> Parse(std::string_view text) const;
+    // One nuclide alone, checked the same way.
+    Result<Species, Error> ParseNuclide(std::string_view text) const;
+
+    // Fails (kind NotInTable) when a nuclide is missing or has no mass.
+    Result<QValue, Error> Q(const Reaction& reaction) const;
+
+    // Nullopt for decays, exoergic reactions and reactions without exactly
+    // one projectile and one target.
+    std::optional<ThresholdEnergy> Threshold(const Reaction& reaction, const QValue& q) const;
+
+    // Fails when (Z, A) is not in the table or the isomer not in NUBASE.
+    Result<NuclideProperties, Error> Properties(int Z, int A, char isomer = ' ') const;
+
+    Result<std::vector<Decay>, Error> Decays(int Z, int A, char isomer = ' ') const;
+
+    // Mass in keV of a species (atomic mass with excitation; m_e for
+    // electrons, 0 for the photon); nullopt when the table has no mass.
+    std::optional<double> MassKeV(const Species& species) const;
+
+    EngineProvenance provenance() const;
+    const ame::Table& table() const { return table_; }
+    const ame::Nubase* nubase() const { return nubase_; }
+
+private:
+    // Checks a nuclide against the table and fills an isomer's energy.
+    std::optional<Error> Resolve(Species& species, std::size_t position) const;
+    std::string InTable() const;  // "in the table (AME2020)"
+    // NUBASE's state of (Z, A) with that letter, or nullptr (also without NUBASE).
+    const ame::NuclearState* State(int Z, int A, char isomer) const;
+
+    const ame::Table& table_;
+    const ame::Nubase* nubase_;
+};
+
+}  // namespace nuk::reaction

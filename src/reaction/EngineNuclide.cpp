@@ -1,0 +1,223 @@
+// What the engine says about one nuclide: its properties and its decays.
+#include <array>
+#include <cmath>
+
+#include "reaction/Engine.h"
+
+namespace nuk::reaction {
+
+namespace {
+
+Term Make(Particle kind, int Z, int A, int count = 1) {
+    Term term;
+    term.count = count;
+    term.species = Species{kind, Z, A};
+    return term;
+}
+Term Electrons(int count) {
+    return Make(Particle::Electron, -1, 0, count);
+}
+Term Positrons(int count) {
+    return Make(Particle::Positron, 1, 0, count);
+}
+Term Neutrons(int count) {
+    return Make(Particle::Nuclide, 0, 1, count);
+}
+Term Protons(int count) {
+    return Make(Particle::Nuclide, 1, 1, count);
+}
+Term Nothing() {
+    return Make(Particle::Gamma, 0, 0, 0);
+}
+Term Alpha() {
+    return Make(Particle::Nuclide, 2, 4);
+}
+
+// parent (+ captured electrons) -> emitted + the residual that balances Z
+// and A, in its ground state; nullopt when no nucleus is left.
+std::optional<Reaction> Breakup(const Species& parent, int captured,
+                                const std::vector<Term>& emitted) {
+    Reaction reaction;
+    reaction.form = ReactionForm::Decay;
+    Term nucleus;
+    nucleus.species = parent;
+    reaction.initial.push_back(nucleus);
+    if (captured > 0) {
+        reaction.initial.push_back(Electrons(captured));
+    }
+    reaction.final = emitted;
+    const Charges in = Sum(reaction.initial);
+    const Charges out = Sum(reaction.final);
+    if (in.A - out.A < 1 || in.Z - out.Z < 0) {
+        return std::nullopt;
+    }
+    Term residual =
+        Make(Particle::Nuclide, static_cast<int>(in.Z - out.Z), static_cast<int>(in.A - out.A));
+    residual.derived = true;
+    reaction.final.push_back(residual);
+    return reaction;
+}
+
+QValue Negated(QValue q) {
+    q.keV = -q.keV;
+    q.quadratureKeV = -q.quadratureKeV;
+    q.sign = -q.sign;
+    q.constantKeV = -q.constantKeV;
+    for (MassTerm& t : q.combination) {
+        t.coefficient = -t.coefficient;
+    }
+    return q;
+}
+
+ame::Measured WithExcitation(ame::Measured value, const Species& species, double scale) {
+    if (species.isomer == ' ' || !value.known()) {
+        return value;
+    }
+    value.value += species.excitationKeV * scale;
+    value.sigma = std::hypot(value.sigma, species.excitationSigmaKeV * scale);
+    if (species.excitationEstimated) {
+        value.flag = ame::Flag::Estimated;
+    }
+    return value;
+}
+
+struct DecayShape {
+    DecayKind kind;
+    std::string_view code;
+    int captured;
+    std::array<Term, 2> emitted;  // count 0: unused
+    std::array<std::string_view, 2> nubaseModes;
+};
+
+const std::array<DecayShape, 17>& DecayShapes() {
+    static const std::array<DecayShape, 17> shapes{{
+        {DecayKind::BetaMinus, "B-", 0, {Electrons(1), Nothing()}, {"B-", ""}},
+        {DecayKind::ElectronCapture, "EC", 1, {Nothing(), Nothing()}, {"EC", "B+"}},
+        {DecayKind::BetaPlus, "B+", 0, {Positrons(1), Nothing()}, {"B+", "e+"}},
+        {DecayKind::Alpha, "A", 0, {Alpha(), Nothing()}, {"A", ""}},
+        {DecayKind::DoubleBetaMinus, "2B-", 0, {Electrons(2), Nothing()}, {"2B-", ""}},
+        {DecayKind::DoubleElectronCapture, "2EC", 2, {Nothing(), Nothing()}, {"2EC", "2B+"}},
+        {DecayKind::DoubleBetaPlus, "2B+", 0, {Positrons(2), Nothing()}, {"2B+", ""}},
+        {DecayKind::Proton, "p", 0, {Protons(1), Nothing()}, {"p", ""}},
+        {DecayKind::TwoProton, "2p", 0, {Protons(2), Nothing()}, {"2p", ""}},
+        {DecayKind::Neutron, "n", 0, {Neutrons(1), Nothing()}, {"n", ""}},
+        {DecayKind::TwoNeutron, "2n", 0, {Neutrons(2), Nothing()}, {"2n", ""}},
+        {DecayKind::BetaMinusNeutron, "B-n", 0, {Electrons(1), Neutrons(1)}, {"B-n", ""}},
+        {DecayKind::BetaMinusTwoNeutron, "B-2n", 0, {Electrons(1), Neutrons(2)}, {"B-2n", ""}},
+        {DecayKind::ElectronCaptureProton, "ECp", 1, {Protons(1), Nothing()}, {"B+p", "ECp"}},
+        {DecayKind::BetaMinusAlpha, "B-a", 0, {Electrons(1), Alpha()}, {"B-A", ""}},
+        {DecayKind::ElectronCaptureAlpha, "ECa", 1, {Alpha(), Nothing()}, {"B+A", "ECA"}},
+        {DecayKind::IsomericTransition, "IT", 0, {Nothing(), Nothing()}, {"IT", ""}},
+    }};
+    return shapes;
+}
+
+}  // namespace
+
+std::string_view DecayCode(DecayKind kind) {
+    for (const DecayShape& shape : DecayShapes()) {
+        if (shape.kind == kind) {
+            return shape.code;
+        }
+    }
+    return {};
+}
+
+Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) const {
+    Species species{Particle::Nuclide, Z, A, isomer};
+    if (std::optional<Error> error = Resolve(species, 0)) {
+        return *error;
+    }
+    const ame::MassEntry& entry = *table_.Find(Z, A);
+    NuclideProperties properties;
+    properties.Z = Z;
+    properties.A = A;
+    properties.isomer = isomer;
+    properties.name = Name(species);
+    properties.massExcess = WithExcitation(entry.massExcess, species, 1.0);
+    properties.bindingPerNucleon = entry.bindingPerNucleon;
+    properties.bindingTotal = entry.bindingPerNucleon;
+    properties.bindingTotal.value *= A;
+    properties.bindingTotal.sigma *= A;
+    properties.betaDecay = entry.betaDecay;
+    properties.atomicMass = WithExcitation(entry.atomicMass, species, 1e6 / kAtomicMassUnitKeV);
+    properties.atomicMassKeV = properties.massExcess;
+    properties.atomicMassKeV.value += A * kAtomicMassUnitKeV;
+
+    auto energy = [&](int captured, std::vector<Term> emitted,
+                      bool separation) -> std::optional<QValue> {
+        const std::optional<Reaction> reaction = Breakup(species, captured, emitted);
+        if (!reaction) {
+            return std::nullopt;
+        }
+        Result<QValue, Error> q = Q(*reaction);
+        if (!q) {
+            return std::nullopt;
+        }
+        return separation ? Negated(q.value()) : q.value();
+    };
+    properties.Sn = energy(0, {Neutrons(1)}, true);
+    properties.Sp = energy(0, {Protons(1)}, true);
+    properties.S2n = energy(0, {Neutrons(2)}, true);
+    properties.S2p = energy(0, {Protons(2)}, true);
+    properties.Qalpha = energy(0, {Alpha()}, false);
+    properties.QbetaMinus = energy(0, {Electrons(1)}, false);
+    properties.QEC = energy(1, {}, false);
+
+    if (nubase_ != nullptr) {
+        if (const ame::NuclearState* state = State(Z, A, isomer)) {
+            properties.state = *state;
+        }
+        const std::span<const ame::NuclearState> states = nubase_->StatesOf(Z, A);
+        properties.states.assign(states.begin(), states.end());
+    }
+    return properties;
+}
+
+Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) const {
+    Species parent{Particle::Nuclide, Z, A, isomer};
+    if (std::optional<Error> error = Resolve(parent, 0)) {
+        return *error;
+    }
+    const ame::NuclearState* state = State(Z, A, isomer);
+    std::vector<Decay> decays;
+    for (const DecayShape& shape : DecayShapes()) {
+        if (shape.kind == DecayKind::IsomericTransition && isomer == ' ') {
+            continue;
+        }
+        std::vector<Term> emitted;
+        for (const Term& term : shape.emitted) {
+            if (term.count > 0) {
+                emitted.push_back(term);
+            }
+        }
+        const std::optional<Reaction> reaction = Breakup(parent, shape.captured, emitted);
+        if (!reaction) {
+            continue;
+        }
+        Result<QValue, Error> q = Q(*reaction);
+        if (!q || q->keV <= 0.0) {
+            continue;
+        }
+        Decay decay;
+        decay.kind = shape.kind;
+        decay.code = std::string(shape.code);
+        decay.reaction = *reaction;
+        decay.reaction.decayCode = decay.code;
+        decay.q = q.value();
+        if (state != nullptr) {
+            for (const ame::DecayMode& mode : state->decays) {
+                if (!mode.mode.empty() &&
+                    (mode.mode == shape.nubaseModes[0] || mode.mode == shape.nubaseModes[1])) {
+                    decay.observed = true;
+                    decay.nubase = mode;
+                    break;
+                }
+            }
+        }
+        decays.push_back(std::move(decay));
+    }
+    return decays;
+}
+
+}  // namespace nuk::reaction

@@ -1,0 +1,704 @@
+#include "reaction/Notation.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "ame/Elements.h"
+
+namespace nuk::reaction {
+
+namespace {
+
+constexpr int kMaxMassNumber = 999;
+constexpr int kMaxCount = 999;
+constexpr std::string_view kExpectedReaction =
+    "expected a reaction, as in 12C(a,p)15N or n + 235U -> 141Ba + 92Kr + 3n, or a decay, as "
+    "in 238U(a)";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Species Nucleus(int Z, int A) {
+    return Species{Particle::Nuclide, Z, A};
+}
+
+// The particle names, exact and lower case ("N" is nitrogen, "n" the neutron).
+struct NamedParticle {
+    std::string_view name;
+    Species species;
+};
+constexpr std::array<NamedParticle, 11> kParticles{{
+    {"alpha", {Particle::Nuclide, 2, 4}},
+    {"gamma", {Particle::Gamma, 0, 0}},
+    {"e-", {Particle::Electron, -1, 0}},
+    {"e+", {Particle::Positron, 1, 0}},
+    {"n", {Particle::Nuclide, 0, 1}},
+    {"p", {Particle::Nuclide, 1, 1}},
+    {"d", {Particle::Nuclide, 1, 2}},
+    {"t", {Particle::Nuclide, 1, 3}},
+    {"h", {Particle::Nuclide, 2, 3}},
+    {"a", {Particle::Nuclide, 2, 4}},
+    {"g", {Particle::Gamma, 0, 0}},
+}};
+
+std::optional<Species> ParticleNamed(std::string_view name) {
+    for (const NamedParticle& particle : kParticles) {
+        if (particle.name == name) {
+            return particle.species;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsIsomerLetter(char c) {
+    return c == 'm' || c == 'n' || c == 'p' || c == 'q' || c == 'r' || c == 'i' || c == 'j' ||
+           c == 'x';
+}
+
+// One item of a decay code: what it adds to each side.
+enum class DecayItem { BetaMinus, BetaPlus, Capture, Transition, Emitted };
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : s_(text) {}
+
+    Result<nuk::reaction::Reaction, Error> ParseReaction();
+    Result<Species, Error> SingleSpecies();
+
+private:
+    struct DecayCodeItem {
+        DecayItem item;
+        int count;
+        Species emitted;
+    };
+
+    bool AtEnd() const { return i_ >= s_.size(); }
+    char Peek(std::size_t ahead = 0) const {
+        return i_ + ahead < s_.size() ? s_[i_ + ahead] : '\0';
+    }
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(s_[i_])) {
+            ++i_;
+        }
+    }
+    bool Fail(std::size_t position, std::string message, ErrorKind kind = ErrorKind::Syntax) {
+        if (!error_) {
+            error_ = Error{kind, position, std::move(message)};
+        }
+        return false;
+    }
+    std::string Shown(std::size_t position) const;
+    std::string_view Letters();
+    std::optional<int> Number(int max, std::string_view what);
+    std::size_t ArrowAt(std::size_t from, std::size_t* length) const;
+
+    bool ParseTerm(Term& term, bool allowCount);
+    bool ParseExcitation(Species& species);
+    bool ParseSide(std::vector<Term>& terms, std::size_t end);
+    bool ParseEjectiles(std::vector<Term>& terms);
+    bool ParseParticleRun(std::vector<Term>& terms);
+    bool ParseDecayCode(std::vector<DecayCodeItem>& items, std::size_t close);
+    bool Balance(const nuk::reaction::Reaction& reaction, std::size_t position);
+    bool DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t position);
+
+    bool Arrow(nuk::reaction::Reaction& reaction, std::size_t arrow, std::size_t arrowLength);
+    bool Compact(nuk::reaction::Reaction& reaction);
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+    std::optional<Error> error_;
+};
+
+std::string Parser::Shown(std::size_t position) const {
+    if (position >= s_.size()) {
+        return "the end";
+    }
+    // Whole UTF-8 sequences, so that a message never splits a character.
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(s_[position]);
+    if (lead >= 0xF0) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = 3;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    return fmt::format("\"{}\"", s_.substr(position, length));
+}
+
+std::string_view Parser::Letters() {
+    const std::size_t start = i_;
+    while (!AtEnd() && IsLetter(s_[i_])) {
+        ++i_;
+    }
+    return s_.substr(start, i_ - start);
+}
+
+std::optional<int> Parser::Number(int max, std::string_view what) {
+    const std::size_t start = i_;
+    long long value = 0;
+    while (!AtEnd() && IsDigit(s_[i_])) {
+        value = value * 10 + (s_[i_] - '0');
+        if (value > max) {
+            Fail(start, fmt::format("{} {} is too large (at most {})", what,
+                                    s_.substr(start, i_ + 1 - start), max));
+            return std::nullopt;
+        }
+        ++i_;
+    }
+    return static_cast<int>(value);
+}
+
+// The arrow "->" or "→" at or after `from`; npos if none.
+std::size_t Parser::ArrowAt(std::size_t from, std::size_t* length) const {
+    const std::size_t ascii = s_.find("->", from);
+    const std::size_t unicode = s_.find("\u2192", from);
+    if (ascii == std::string_view::npos && unicode == std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    if (ascii < unicode) {
+        *length = 2;
+        return ascii;
+    }
+    *length = 3;
+    return unicode;
+}
+
+bool Parser::ParseExcitation(Species& species) {
+    if (Peek() != '*') {
+        return true;
+    }
+    const std::size_t star = i_++;
+    if (species.kind != Particle::Nuclide || species.isomer != ' ') {
+        return Fail(star, "an excitation energy belongs to a nuclide in its ground state");
+    }
+    const std::size_t start = i_;
+    while (!AtEnd() && (IsDigit(s_[i_]) || s_[i_] == '.')) {
+        ++i_;
+    }
+    double mev = 0.0;
+    const auto [end, status] = std::from_chars(s_.data() + start, s_.data() + i_, mev);
+    if (start == i_ || status != std::errc() || end != s_.data() + i_) {
+        return Fail(start, "expected the excitation energy in MeV after \"*\"");
+    }
+    species.isomer = '*';
+    species.excitationKeV = mev * 1000.0;
+    return true;
+}
+
+// A nuclide or particle, with a count in front where allowed: "3n", "2 a",
+// "12C", "C12", "C-12", "242mAm", "15N*5.2702", "e-".
+bool Parser::ParseTerm(Term& term, bool allowCount) {
+    SkipBlanks();
+    const std::size_t start = i_;
+    term.position = start;
+    if (AtEnd()) {
+        return Fail(start, "expected a nuclide or a particle");
+    }
+    if (IsDigit(Peek())) {
+        const std::optional<int> number = Number(kMaxMassNumber, "the number");
+        if (!number) {
+            return false;
+        }
+        if (IsBlank(Peek())) {
+            // "2 a", "2 12C": a count, then the species.
+            if (!allowCount) {
+                return Fail(start, "a number of particles is not allowed here");
+            }
+            if (*number < 1) {
+                return Fail(start, "the number of particles must be at least 1");
+            }
+            Term inner;
+            if (!ParseTerm(inner, false)) {
+                return false;
+            }
+            term.species = inner.species;
+            term.count = *number;
+            return true;
+        }
+        const std::size_t lettersAt = i_;
+        std::string_view letters = Letters();
+        if (letters == "e" && (Peek() == '-' || Peek() == '+')) {
+            letters = s_.substr(lettersAt, 2);
+            ++i_;
+        }
+        if (letters.empty()) {
+            return Fail(lettersAt,
+                        fmt::format("expected an element symbol or a particle after "
+                                    "\"{}\", found {}",
+                                    s_.substr(start, lettersAt - start), Shown(lettersAt)));
+        }
+        if (const std::optional<Species> particle = ParticleNamed(letters)) {
+            if (!allowCount) {
+                return Fail(start, "a number of particles is not allowed here");
+            }
+            if (*number < 1) {
+                return Fail(start, "the number of particles must be at least 1");
+            }
+            term.species = *particle;
+            term.count = *number;
+            return true;
+        }
+        std::optional<int> Z = ame::ElementZ(letters);
+        char isomer = ' ';
+        if (!Z && letters.size() >= 2 && IsIsomerLetter(letters.front())) {
+            Z = ame::ElementZ(letters.substr(1));
+            isomer = letters.front();
+        }
+        if (!Z) {
+            return Fail(lettersAt, fmt::format("unknown element \"{}\"", letters));
+        }
+        if (*number < 1) {
+            return Fail(start, "the mass number must be at least 1");
+        }
+        term.species = Nucleus(*Z, *number);
+        term.species.isomer = isomer;
+        return ParseExcitation(term.species);
+    }
+    if (IsLetter(Peek())) {
+        std::string_view letters = Letters();
+        if (letters == "e" && (Peek() == '-' || Peek() == '+')) {
+            letters = s_.substr(start, 2);
+            ++i_;
+        }
+        const bool numberFollows = IsDigit(Peek()) || (Peek() == '-' && IsDigit(Peek(1)));
+        if (!numberFollows) {
+            if (const std::optional<Species> particle = ParticleNamed(letters)) {
+                term.species = *particle;
+                return true;
+            }
+        }
+        const std::optional<int> Z = ame::ElementZ(letters);
+        if (!Z) {
+            return Fail(start, fmt::format("unknown element or particle \"{}\"", letters));
+        }
+        if (Peek() == '-') {
+            ++i_;
+        }
+        if (!IsDigit(Peek())) {
+            return Fail(i_, fmt::format("expected the mass number of {} (as in {}12 or 12{}), "
+                                        "found {}",
+                                        letters, letters, letters, Shown(i_)));
+        }
+        const std::size_t numberAt = i_;
+        const std::optional<int> A = Number(kMaxMassNumber, "the mass number");
+        if (!A) {
+            return false;
+        }
+        if (*A < 1) {
+            return Fail(numberAt, "the mass number must be at least 1");
+        }
+        term.species = Nucleus(*Z, *A);
+        return ParseExcitation(term.species);
+    }
+    return Fail(start, fmt::format("expected a nuclide or a particle, found {}", Shown(start)));
+}
+
+// Terms joined by "+" up to `end`.
+bool Parser::ParseSide(std::vector<Term>& terms, std::size_t end) {
+    while (true) {
+        Term term;
+        if (!ParseTerm(term, true)) {
+            return false;
+        }
+        terms.push_back(term);
+        SkipBlanks();
+        if (i_ >= end) {
+            return true;
+        }
+        if (Peek() != '+') {
+            return Fail(i_, fmt::format("expected \"+\" between particles, found {}", Shown(i_)));
+        }
+        ++i_;
+    }
+}
+
+// Particles written together: "np", "n2p", "2na". Succeeds only when the
+// whole run up to a separator is made of particle names.
+bool Parser::ParseParticleRun(std::vector<Term>& terms) {
+    const std::size_t start = i_;
+    std::vector<Term> run;
+    while (!AtEnd() && s_[i_] != ',' && s_[i_] != ')' && !IsBlank(s_[i_])) {
+        Term term;
+        term.position = i_;
+        long long count = 0;
+        bool counted = false;
+        while (!AtEnd() && IsDigit(s_[i_]) && count <= kMaxCount) {
+            count = count * 10 + (s_[i_] - '0');
+            counted = true;
+            ++i_;
+        }
+        bool matched = false;
+        for (const NamedParticle& particle : kParticles) {
+            if (s_.substr(i_, particle.name.size()) == particle.name) {
+                i_ += particle.name.size();
+                term.species = particle.species;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched || (counted && (count < 1 || count > kMaxCount))) {
+            i_ = start;
+            return false;
+        }
+        term.count = counted ? static_cast<int>(count) : 1;
+        run.push_back(term);
+    }
+    if (run.empty()) {
+        i_ = start;
+        return false;
+    }
+    terms.insert(terms.end(), run.begin(), run.end());
+    return true;
+}
+
+// The outgoing particles of the compact form, up to ")": separated by ","
+// or blanks, or written together ("np").
+bool Parser::ParseEjectiles(std::vector<Term>& terms) {
+    while (true) {
+        while (!AtEnd() && (IsBlank(s_[i_]) || s_[i_] == ',')) {
+            ++i_;
+        }
+        if (AtEnd()) {
+            return Fail(i_, "expected \")\" after the outgoing particles");
+        }
+        if (s_[i_] == ')') {
+            return true;
+        }
+        if (ParseParticleRun(terms)) {
+            continue;
+        }
+        Term term;
+        if (!ParseTerm(term, true)) {
+            return false;
+        }
+        terms.push_back(term);
+        if (!AtEnd() && s_[i_] != ',' && s_[i_] != ')' && !IsBlank(s_[i_])) {
+            return Fail(i_, fmt::format("expected \",\" or \")\", found {}", Shown(i_)));
+        }
+    }
+}
+
+// "B-", "2B-", "B+", "EC", "A", "B-n", "ECp", "IT", ... (case does not matter).
+bool Parser::ParseDecayCode(std::vector<DecayCodeItem>& items, std::size_t close) {
+    struct Word {
+        std::string_view text;
+        DecayItem item;
+        Species emitted;
+    };
+    static constexpr std::array<Word, 16> kWords{{
+        {"b-", DecayItem::BetaMinus, {}},
+        {"b+", DecayItem::BetaPlus, {}},
+        {"\u03b2-", DecayItem::BetaMinus, {}},
+        {"\u03b2\u2212", DecayItem::BetaMinus, {}},
+        {"\u03b2+", DecayItem::BetaPlus, {}},
+        {"ec", DecayItem::Capture, {}},
+        {"\u03b5", DecayItem::Capture, {}},
+        {"it", DecayItem::Transition, {}},
+        {"alpha", DecayItem::Emitted, {Particle::Nuclide, 2, 4}},
+        {"a", DecayItem::Emitted, {Particle::Nuclide, 2, 4}},
+        {"\u03b1", DecayItem::Emitted, {Particle::Nuclide, 2, 4}},
+        {"p", DecayItem::Emitted, {Particle::Nuclide, 1, 1}},
+        {"n", DecayItem::Emitted, {Particle::Nuclide, 0, 1}},
+        {"d", DecayItem::Emitted, {Particle::Nuclide, 1, 2}},
+        {"t", DecayItem::Emitted, {Particle::Nuclide, 1, 3}},
+        {"g", DecayItem::Emitted, {Particle::Gamma, 0, 0}},
+    }};
+    while (true) {
+        while (i_ < close && (IsBlank(s_[i_]) || s_[i_] == ',')) {
+            ++i_;
+        }
+        if (i_ >= close) {
+            break;
+        }
+        const std::size_t itemAt = i_;
+        int count = 1;
+        if (IsDigit(Peek())) {
+            const std::optional<int> number = Number(kMaxCount, "the number");
+            if (!number) {
+                return false;
+            }
+            if (*number < 1) {
+                return Fail(itemAt, "the number of particles must be at least 1");
+            }
+            count = *number;
+        }
+        bool matched = false;
+        for (const Word& word : kWords) {
+            if (i_ + word.text.size() <= close &&
+                EqualsIgnoringCase(s_.substr(i_, word.text.size()), word.text)) {
+                i_ += word.text.size();
+                items.push_back({word.item, count, word.emitted});
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            if (Lower(Peek()) == 'b') {
+                return Fail(i_, "a beta decay needs its sign: B- or B+");
+            }
+            return Fail(i_, fmt::format("unknown decay {} (known: B-, B+, EC, A, IT, p, n, "
+                                        "and numbers of them as in 2B- or B-n)",
+                                        Shown(i_)));
+        }
+    }
+    if (items.empty()) {
+        return Fail(close,
+                    "expected a decay (B-, B+, EC, A, ...) or \"projectile, outgoing "
+                    "particles\" inside the parentheses");
+    }
+    return true;
+}
+
+std::string ConservationMessage(const Charges& initial, const Charges& final) {
+    std::string message;
+    auto add = [&](std::string_view what, long long in, long long out) {
+        if (in == out) {
+            return;
+        }
+        if (!message.empty()) {
+            message += "; ";
+        }
+        message += fmt::format("{} is not conserved: initial {}, final {} (off by {})", what, in,
+                               out, in > out ? in - out : out - in);
+    };
+    add("Z", initial.Z, final.Z);
+    add("A", initial.A, final.A);
+    return message;
+}
+
+bool Parser::Balance(const nuk::reaction::Reaction& reaction, std::size_t position) {
+    const Charges in = Sum(reaction.initial);
+    const Charges out = Sum(reaction.final);
+    if (in == out) {
+        return true;
+    }
+    return Fail(position, ConservationMessage(in, out), ErrorKind::Conservation);
+}
+
+// The residual is what conservation of Z and A leaves; nothing when both are 0,
+// neutrons when only A is left.
+bool Parser::DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t position) {
+    const Charges in = Sum(reaction.initial);
+    const Charges out = Sum(reaction.final);
+    const long long Z = in.Z - out.Z;
+    const long long A = in.A - out.A;
+    if (Z == 0 && A == 0) {
+        return true;
+    }
+    if (Z < 0 || A < 1 || Z > A || Z > ame::kElementCount) {
+        return Fail(position,
+                    fmt::format("no residual nucleus can balance the reaction: it would have "
+                                "Z = {} and A = {}",
+                                Z, A),
+                    ErrorKind::Conservation);
+    }
+    Term residual;
+    residual.species = Nucleus(static_cast<int>(Z), static_cast<int>(A));
+    if (Z == 0) {
+        // What is left without charge is free neutrons: 3H(g,p) leaves 2n.
+        residual.species = Nucleus(0, 1);
+        residual.count = static_cast<int>(A);
+    }
+    residual.derived = true;
+    reaction.final.push_back(residual);
+    return true;
+}
+
+bool Parser::Arrow(nuk::reaction::Reaction& reaction, std::size_t arrow, std::size_t arrowLength) {
+    reaction.form = ReactionForm::Arrow;
+    SkipBlanks();
+    if (i_ >= arrow) {
+        return Fail(i_, "expected the initial particles before the arrow");
+    }
+    if (!ParseSide(reaction.initial, arrow)) {
+        return false;
+    }
+    i_ = arrow + arrowLength;
+    SkipBlanks();
+    if (AtEnd()) {
+        return Fail(i_, "expected the final particles after the arrow");
+    }
+    if (!ParseSide(reaction.final, s_.size())) {
+        return false;
+    }
+    if (reaction.initial.size() == 2 && reaction.initial[0].count == 1 &&
+        reaction.initial[1].count == 1) {
+        reaction.projectile = 0;
+        reaction.target = 1;
+    }
+    return Balance(reaction, arrow);
+}
+
+bool Parser::Compact(nuk::reaction::Reaction& reaction) {
+    Term target;
+    if (!ParseTerm(target, false)) {
+        return false;
+    }
+    SkipBlanks();
+    if (Peek() != '(') {
+        if (AtEnd()) {
+            return Fail(i_, std::string(kExpectedReaction));
+        }
+        return Fail(i_, fmt::format("expected \"(\", found {}", Shown(i_)));
+    }
+    const std::size_t open = i_++;
+    const std::size_t close = s_.find(')', open);
+    if (close == std::string_view::npos) {
+        return Fail(s_.size(), "expected \")\"");
+    }
+    const std::size_t comma = s_.find(',', open);
+    if (comma == std::string_view::npos || comma > close) {
+        reaction.form = ReactionForm::Decay;
+        std::vector<DecayCodeItem> items;
+        const std::size_t codeAt = i_;
+        if (!ParseDecayCode(items, close)) {
+            return false;
+        }
+        std::string_view code = s_.substr(codeAt, close - codeAt);
+        while (!code.empty() && IsBlank(code.front())) {
+            code.remove_prefix(1);
+        }
+        while (!code.empty() && IsBlank(code.back())) {
+            code.remove_suffix(1);
+        }
+        reaction.decayCode = std::string(code);
+        reaction.initial.push_back(target);
+        for (const DecayCodeItem& item : items) {
+            Term term;
+            term.count = item.count;
+            term.position = codeAt;
+            switch (item.item) {
+                case DecayItem::BetaMinus:
+                    term.species = {Particle::Electron, -1, 0};
+                    reaction.final.push_back(term);
+                    break;
+                case DecayItem::BetaPlus:
+                    term.species = {Particle::Positron, 1, 0};
+                    reaction.final.push_back(term);
+                    break;
+                case DecayItem::Capture:
+                    term.species = {Particle::Electron, -1, 0};
+                    reaction.initial.push_back(term);
+                    break;
+                case DecayItem::Transition:
+                    if (target.species.isomer == ' ') {
+                        return Fail(codeAt,
+                                    "an isomeric transition (IT) needs an isomer or an "
+                                    "excited state, as in 180mTa(IT)");
+                    }
+                    break;
+                case DecayItem::Emitted:
+                    term.species = item.emitted;
+                    reaction.final.push_back(term);
+                    break;
+            }
+        }
+    } else {
+        reaction.form = ReactionForm::Compact;
+        Term projectile;
+        if (!ParseTerm(projectile, false)) {
+            return false;
+        }
+        SkipBlanks();
+        if (Peek() != ',') {
+            return Fail(i_,
+                        fmt::format("expected \",\" after the projectile, found {}", Shown(i_)));
+        }
+        ++i_;
+        if (!ParseEjectiles(reaction.final)) {
+            return false;
+        }
+        if (reaction.final.empty()) {
+            return Fail(close, "expected the outgoing particles before \")\"");
+        }
+        reaction.initial = {projectile, target};
+        reaction.projectile = 0;
+        reaction.target = 1;
+    }
+    i_ = close + 1;
+    SkipBlanks();
+    if (AtEnd()) {
+        return DeriveResidual(reaction, close);
+    }
+    Term residual;
+    if (!ParseTerm(residual, false)) {
+        return false;
+    }
+    reaction.final.push_back(residual);
+    SkipBlanks();
+    if (!AtEnd()) {
+        return Fail(i_, fmt::format("unexpected {} after the reaction", Shown(i_)));
+    }
+    return Balance(reaction, residual.position);
+}
+
+Result<Reaction, Error> Parser::ParseReaction() {
+    nuk::reaction::Reaction reaction;
+    std::size_t arrowLength = 0;
+    const std::size_t arrow = ArrowAt(0, &arrowLength);
+    bool ok = false;
+    if (arrow != std::string_view::npos) {
+        std::size_t secondLength = 0;
+        const std::size_t second = ArrowAt(arrow + arrowLength, &secondLength);
+        ok = second == std::string_view::npos ? Arrow(reaction, arrow, arrowLength)
+                                              : Fail(second, "a reaction has one arrow");
+    } else {
+        SkipBlanks();
+        ok = AtEnd() ? Fail(i_, std::string(kExpectedReaction)) : Compact(reaction);
+    }
+    if (!ok) {
+        return *error_;
+    }
+    return reaction;
+}
+
+Result<Species, Error> Parser::SingleSpecies() {
+    Term term;
+    if (!ParseTerm(term, false)) {
+        return *error_;
+    }
+    SkipBlanks();
+    if (!AtEnd()) {
+        Fail(i_, fmt::format("unexpected {} after the nuclide", Shown(i_)));
+        return *error_;
+    }
+    return term.species;
+}
+
+}  // namespace
+
+Result<Reaction, Error> ParseNotation(std::string_view text) {
+    return Parser(text).ParseReaction();
+}
+
+Result<Species, Error> ParseSpecies(std::string_view text) {
+    return Parser(text).SingleSpecies();
+}
+
+}  // namespace nuk::reaction

@@ -1,0 +1,44 @@
+#pragma once
+// Everything the engine says about one nuclide: the six quantities of the
+// mass table, the separation and decay energies through the Q machinery, and
+// what NUBASE adds when it is loaded.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ame/Nubase.h"
+#include "ame/Table.h"
+#include "reaction/QValue.h"
+
+namespace nuk::reaction {
+
+struct NuclideProperties {
+    int Z = 0;
+    int A = 0;
+    char isomer = ' ';
+    std::string name;  // "12C", "242mAm"
+
+    // The six quantities; an isomer's excitation is added (sigma in quadrature).
+    ame::Measured massExcess;         // keV
+    ame::Measured bindingPerNucleon;  // keV (of the ground state, as tabulated)
+    ame::Measured bindingTotal;       // keV
+    ame::Measured betaDecay;          // keV, M(Z,A) - M(Z+1,A) as tabulated
+    ame::Measured atomicMass;         // micro-u
+    ame::Measured atomicMassKeV;      // keV/c^2 (A u + mass excess)
+
+    // Nullopt when a nuclide the energy needs is not in the table.
+    std::optional<QValue> Sn;          // S(n)
+    std::optional<QValue> Sp;          // S(p)
+    std::optional<QValue> S2n;         // S(2n)
+    std::optional<QValue> S2p;         // S(2p)
+    std::optional<QValue> Qalpha;      // Q(a)
+    std::optional<QValue> QbetaMinus;  // Q(B-)
+    std::optional<QValue> QEC;         // Q(EC)
+
+    // From NUBASE when loaded: this state and every state of (Z, A).
+    std::optional<ame::NuclearState> state;
+    std::vector<ame::NuclearState> states;
+};
+
+}  // namespace nuk::reaction

@@ -1,0 +1,173 @@
+#include "reaction/QValue.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "reaction/Combination.h"
+#include "reaction/Species.h"
+
+namespace nuk::reaction {
+
+namespace {
+
+// One term of a tabulated quantity: relative terms are offsets from the
+// quantity's nuclide, absolute ones are the light particles (n, 1H, 2H, 4He).
+struct TemplateTerm {
+    bool relative;
+    int Z;
+    int A;
+    int coefficient;
+};
+using Template = std::array<TemplateTerm, 4>;  // unused slots have coefficient 0
+
+constexpr TemplateTerm Rel(int dZ, int dA, int c) {
+    return {true, dZ, dA, c};
+}
+constexpr TemplateTerm Abs(int Z, int A, int c) {
+    return {false, Z, A, c};
+}
+constexpr TemplateTerm kNone{false, 0, 0, 0};
+constexpr TemplateTerm kNeutron(int c) {
+    return Abs(0, 1, c);
+}
+constexpr TemplateTerm kHydrogen(int c) {
+    return Abs(1, 1, c);
+}
+constexpr TemplateTerm kDeuteron(int c) {
+    return Abs(1, 2, c);
+}
+constexpr TemplateTerm kAlpha(int c) {
+    return Abs(2, 4, c);
+}
+
+// Each definition checked against the files' values (tests/reaction).
+constexpr std::array<Template, ame::kReactionEnergyCount> kTemplates{{
+    {Rel(0, -2, 1), kNeutron(2), Rel(0, 0, -1), kNone},         // S(2n)
+    {Rel(-2, -2, 1), kHydrogen(2), Rel(0, 0, -1), kNone},       // S(2p)
+    {Rel(0, 0, 1), Rel(-2, -4, -1), kAlpha(-1), kNone},         // Q(a)
+    {Rel(0, 0, 1), Rel(2, 0, -1), kNone, kNone},                // Q(2B-)
+    {Rel(0, 0, 1), Rel(-2, -1, -1), kHydrogen(-1), kNone},      // Q(ep)
+    {Rel(0, 0, 1), Rel(1, -1, -1), kNeutron(-1), kNone},        // Q(B- n)
+    {Rel(0, -1, 1), kNeutron(1), Rel(0, 0, -1), kNone},         // S(n)
+    {Rel(-1, -1, 1), kHydrogen(1), Rel(0, 0, -1), kNone},       // S(p)
+    {Rel(0, 0, 1), Rel(4, 0, -1), kNone, kNone},                // Q(4B-)
+    {Rel(0, 0, 1), kDeuteron(1), kAlpha(-1), Rel(-1, -2, -1)},  // Q(d,a)
+    {Rel(0, 0, 1), kHydrogen(1), kAlpha(-1), Rel(-1, -3, -1)},  // Q(p,a)
+    {Rel(0, 0, 1), kNeutron(1), kAlpha(-1), Rel(-2, -3, -1)},   // Q(n,a)
+}};
+constexpr Template kBetaColumn{Rel(0, 0, 1), Rel(1, 0, -1), kNone, kNone};
+
+}  // namespace
+
+void AddTerm(std::vector<MassTerm>& terms, int Z, int A, int coefficient) {
+    if (coefficient == 0 || (Z == 0 && A == 0)) {
+        return;
+    }
+    auto at = std::lower_bound(terms.begin(), terms.end(), std::pair{A, Z},
+                               [](const MassTerm& t, std::pair<int, int> key) {
+                                   return std::pair{t.A, t.Z} < key;
+                               });
+    if (at != terms.end() && at->A == A && at->Z == Z) {
+        at->coefficient += coefficient;
+        if (at->coefficient == 0) {
+            terms.erase(at);
+        }
+        return;
+    }
+    terms.insert(at, MassTerm{Z, A, coefficient});
+}
+
+namespace {
+
+const Template& TemplateOf(std::optional<ame::ReactionEnergy> quantity) {
+    return quantity ? kTemplates[static_cast<std::size_t>(*quantity)] : kBetaColumn;
+}
+
+std::vector<MassTerm> Expand(std::optional<ame::ReactionEnergy> quantity, int Z, int A) {
+    Shape shape;
+    if (!ShapeAt(quantity, Z, A, shape)) {
+        return {};
+    }
+    std::vector<MassTerm> terms;
+    for (std::size_t i = 0; i < shape.size; ++i) {
+        AddTerm(terms, shape.terms[i].Z, shape.terms[i].A, shape.terms[i].coefficient);
+    }
+    return terms;
+}
+
+}  // namespace
+
+bool ShapeAt(std::optional<ame::ReactionEnergy> quantity, int Z, int A, Shape& shape) {
+    shape.size = 0;
+    for (const TemplateTerm& t : TemplateOf(quantity)) {
+        if (t.coefficient == 0) {
+            continue;
+        }
+        const int z = t.relative ? Z + t.Z : t.Z;
+        const int a = t.relative ? A + t.A : t.A;
+        if (z < 0 || a < 0 || (a == 0 && z != 0) || z > a) {
+            return false;
+        }
+        if (a == 0) {
+            continue;
+        }
+        bool merged = false;
+        for (std::size_t i = 0; i < shape.size && !merged; ++i) {
+            if (shape.terms[i].Z == z && shape.terms[i].A == a) {
+                shape.terms[i].coefficient += t.coefficient;
+                merged = true;
+            }
+        }
+        if (!merged) {
+            shape.terms[shape.size++] = MassTerm{z, a, t.coefficient};
+        }
+    }
+    return true;
+}
+
+std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity,
+                                                std::array<TemplateOffset, 4>& storage) {
+    const Template& shape = TemplateOf(quantity);
+    std::size_t n = 0;
+    for (const TemplateTerm& t : shape) {
+        if (t.coefficient != 0 && t.relative) {
+            storage[n++] = TemplateOffset{t.Z, t.A};
+        }
+    }
+    return std::span<const TemplateOffset>(storage.data(), n);
+}
+
+std::string_view QuantityName(ame::ReactionEnergy quantity) {
+    static constexpr std::array<std::string_view, ame::kReactionEnergyCount> kNames{
+        "S(2n)", "S(2p)", "Q(a)",   "Q(2B-)", "Q(ep)",  "Q(B- n)",
+        "S(n)",  "S(p)",  "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)"};
+    return kNames[static_cast<std::size_t>(quantity)];
+}
+
+std::vector<MassTerm> QuantityCombination(ame::ReactionEnergy quantity, int Z, int A) {
+    return Expand(quantity, Z, A);
+}
+
+std::vector<MassTerm> BetaColumnCombination(int Z, int A) {
+    return Expand(std::nullopt, Z, A);
+}
+
+std::string SourceText(const QValue& q) {
+    const std::string nuclide = Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
+    switch (q.source) {
+        case SigmaSource::Exact:
+            return "exact (the masses cancel)";
+        case SigmaSource::ReactionTable:
+            return fmt::format("reaction-energy table: {} of {}", QuantityName(*q.quantity),
+                               nuclide);
+        case SigmaSource::BetaColumn:
+            return fmt::format("mass table's beta-decay energy of {}", nuclide);
+        case SigmaSource::Quadrature:
+            break;
+    }
+    return "mass uncertainties in quadrature";
+}
+
+}  // namespace nuk::reaction

@@ -1,0 +1,72 @@
+#pragma once
+// The Q-value of a reaction and where its uncertainty comes from.
+//
+// Q is summed exactly from mass excesses in keV as an integer combination of
+// nuclides (coefficients of one nuclide combined first, so 12C(p,p)12C has
+// sigma 0 exactly), plus the electron and excitation terms. Its sigma is
+// taken from a tabulated energy T of the same combination where Q = +-T +
+// light particles only (A <= 4), else it is the quadrature of the mass
+// uncertainties; the quadrature value and sigma are always given beside it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ame/Table.h"
+
+namespace nuk::reaction {
+
+enum class SigmaSource : unsigned char {
+    Exact,          // every mass cancels: sigma is that of the excitations only
+    ReactionTable,  // a reaction-energy file's quantity (S(n), Q(a), ...)
+    BetaColumn,     // the mass table's beta-decay energy column
+    Quadrature,     // the mass uncertainties in quadrature
+};
+
+// coefficient * ME(Z, A) in Q.
+struct MassTerm {
+    int Z = 0;
+    int A = 0;
+    int coefficient = 0;
+    bool operator==(const MassTerm&) const = default;
+};
+
+struct QValue {
+    double keV = 0.0;
+    double sigmaKeV = 0.0;
+    SigmaSource source = SigmaSource::Quadrature;
+    // For ReactionTable and BetaColumn: Q = sign * T(quantity of (Z, A)) + remainder.
+    std::optional<ame::ReactionEnergy> quantity;  // empty for BetaColumn
+    int quantityZ = 0;
+    int quantityA = 0;
+    int sign = 1;
+    double tabulatedKeV = 0.0;       // T itself
+    double tabulatedSigmaKeV = 0.0;  // T's sigma
+    // From the masses alone (always filled).
+    double quadratureKeV = 0.0;
+    double quadratureSigmaKeV = 0.0;
+    bool estimated = false;            // rests on a "#" value (a mass, T or an isomer energy)
+    bool quadratureEstimated = false;  // the quadrature value rests on a "#" mass
+    // Q = sum(coefficient * ME) + constantKeV (electrons and excitations).
+    std::vector<MassTerm> combination;  // sorted by A, then Z; no zero coefficients
+    double constantKeV = 0.0;
+    double constantSigmaKeV = 0.0;  // isomer excitation sigmas in quadrature
+};
+
+// "S(2n)", "S(2p)", "Q(a)", "Q(2B-)", "Q(ep)", "Q(B- n)", "S(n)", "S(p)",
+// "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)": the files' own column names.
+std::string_view QuantityName(ame::ReactionEnergy quantity);
+
+// Where sigma came from, for the user: "reaction table: S(n) of 13C",
+// "mass table's beta-decay energy of 60Co", "quadrature of mass uncertainties",
+// "exact (masses cancel)".
+std::string SourceText(const QValue& q);
+
+// The combination that defines a tabulated quantity of (Z, A): T = sum of
+// coefficient * ME. Empty when (Z, A) is too light for the quantity.
+std::vector<MassTerm> QuantityCombination(ame::ReactionEnergy quantity, int Z, int A);
+// The mass table's beta-decay energy: ME(Z, A) - ME(Z + 1, A).
+std::vector<MassTerm> BetaColumnCombination(int Z, int A);
+
+}  // namespace nuk::reaction

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ame/DataFiles.h"
+
+namespace nuk::ame {
+namespace {
+
+TEST(DataFiles, EveryEditionShippedAndNamed) {
+    const std::filesystem::path folder = NUK_DATA_DIR;
+    for (const int year : kEditionYears) {
+        SCOPED_TRACE(year);
+        const auto files = EditionFilesIn(folder, year);
+        ASSERT_TRUE(files);
+        EXPECT_EQ(files->mass.parent_path(), folder);
+        for (const auto& path : {files->mass, files->rct1, files->rct2}) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(NubaseFileIn(folder)));
+    EXPECT_FALSE(EditionFilesIn(folder, 2021));
+    EXPECT_FALSE(EditionFilesIn(folder, 0));
+}
+
+TEST(DataFiles, FolderBesideTheProgramsFolder) {
+    EXPECT_EQ(DataFolderBeside("/opt/nuk/bin"),
+              std::filesystem::path("/opt/nuk/share/nuklidoran2"));
+    EXPECT_EQ(DataFolderBeside("/opt/nuk/bin/"),
+              std::filesystem::path("/opt/nuk/share/nuklidoran2"));
+    // The build lays the files out so that its bin/ finds them the same way.
+    EXPECT_EQ(std::filesystem::weakly_canonical(
+                  DataFolderBeside(std::filesystem::path(NUK_MASS_TABLE).parent_path())),
+              std::filesystem::weakly_canonical(NUK_DATA_DIR));
+}
+
+}  // namespace
+}  // namespace nuk::ame

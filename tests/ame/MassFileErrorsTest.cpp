@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ame/Table.h"
+#include "support/TestSupport.h"
+
+namespace nuk::ame {
+namespace {
+
+// Three data lines of the 2003 layout, as mass.mas03 writes them.
+const std::string kNeutron =
+    "0  1    1    0    1  n         8071.31710    0.00053      0.0      0.0   B-    782.347    "
+    "0.001   1 008664.91574    0.00056";
+const std::string kHydrogen1 =
+    "  -1    0    1    1 H          7288.97050    0.00011      0.0      0.0   B-      *         "
+    "       1 007825.03207    0.00010";
+const std::string kHydrogen2 =
+    "0  0    1    1    2 H         13135.72158    0.00035   1112.283    0.000 B-      *         "
+    "       2 014101.77785    0.00036";
+const std::string kHeader = "   The Ame2003 atomic mass evaluation\n";
+
+std::string WithColumns(std::string line, std::size_t first, const std::string& text) {
+    line.replace(first - 1, text.size(), text);
+    return line;
+}
+
+struct ErrorCase {
+    const char* name;
+    std::string contents;  // written to the file; "" makes an empty file
+    std::size_t lineNumber;
+    const char* says;  // a part of the message
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MassFileError : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(MassFileError, NamesFileLineAndFault) {
+    const ErrorCase& c = GetParam();
+    test::TempFolder folder;
+    const auto path = folder.Write("mass.txt", c.contents);
+    const auto loaded = LoadMassFile(path);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().path, path);
+    EXPECT_EQ(loaded.error().lineNumber, c.lineNumber);
+    EXPECT_NE(loaded.error().message.find(c.says), std::string::npos) << loaded.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MassFileError,
+    testing::Values(
+        ErrorCase{"Empty", "", 0, "empty"},
+        ErrorCase{"OnlyText", "A letter\r\nof two lines\r\n", 0, "No data line"},
+        ErrorCase{"BinaryJunk",
+                  kHeader + std::string("\x7f"
+                                        "ELF\x02\x01\x01\0\0\0",
+                                        10),
+                  2, "binary"},
+        ErrorCase{"TenMegabyteLine", kHeader + std::string(10u << 20, '7') + "\n", 2,
+                  "characters long"},
+        ErrorCase{"TruncatedInMassExcess", kHeader + kNeutron + "\n" + kHydrogen1.substr(0, 36), 3,
+                  "cut short"},
+        ErrorCase{"TruncatedAfterMassInteger",
+                  kHeader + kNeutron + "\n" + kHydrogen1.substr(0, 99) + "\n", 3,
+                  "atomic mass is blank"},
+        ErrorCase{"FirstNuclideBroken", kHeader + WithColumns(kNeutron, 40, "x"), 2,
+                  "fits neither"},
+        ErrorCase{"TextAfterTheData", kHeader + kNeutron + "\nhello\n", 3, "no data line"},
+        ErrorCase{"ZOutOfRange",
+                  kHeader + WithColumns(kNeutron, 1, "0  0  201  201  402 H  ") + "\n", 2,
+                  "Z = 201 is out of range"},
+        ErrorCase{"NPlusZIsNotA", kHeader + WithColumns(kHydrogen2, 15, "    3") + "\n", 2,
+                  "N + Z differs from A"},
+        ErrorCase{"NegativeUncertainty",
+                  kHeader + WithColumns(kHydrogen2, 42, "   -0.00035") + "\n", 2, "negative"},
+        ErrorCase{"SigmaOfNotCalculable", kHeader + WithColumns(kHydrogen2, 87, "    0.001") + "\n",
+                  2, "not calculable"},
+        ErrorCase{"ListedTwice", kHeader + kHydrogen1 + "\n" + kHydrogen1 + "\n", 3,
+                  "listed twice"},
+        ErrorCase{"NotSortedByA", kHeader + kHydrogen2 + "\n" + kHydrogen1 + "\n", 3,
+                  "not sorted"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(MassFileError, MissingFileAndFolder) {
+    test::TempFolder folder;
+    const auto missing = LoadMassFile(folder.path() / "absent.mas20");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().path, folder.path() / "absent.mas20");
+    EXPECT_EQ(missing.error().message, "The file does not exist.");
+    const auto directory = LoadMassFile(folder.path());
+    ASSERT_FALSE(directory);
+    EXPECT_EQ(directory.error().message, "This is a folder, not a file.");
+}
+
+TEST(MassFile, SmallFileLoadsWithItsProvenance) {
+    test::TempFolder folder;
+    const std::string contents = kHeader + kNeutron + "\r\n\r\n" + kHydrogen1 + "\r\n" +
+                                 kHydrogen2 + "\r\n/end/\r\nanything\r\n";
+    const auto path = folder.Write("mass.txt", contents);
+    const auto loaded = LoadMassFile(path);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    ASSERT_EQ(loaded->entries().size(), 3u);
+    EXPECT_EQ(loaded->Find(1, 2)->lineNumber, 5u);
+    EXPECT_EQ(loaded->Find(1, 2)->bindingPerNucleon.value, 1112.283);
+    EXPECT_EQ(loaded->Find(1, 1)->atomicMass.value, 1007825.03207);
+    EXPECT_EQ(loaded->provenance().edition, "AME2003");
+    ASSERT_EQ(loaded->provenance().files.size(), 1u);
+    EXPECT_EQ(loaded->provenance().files[0].path, path);
+    EXPECT_EQ(loaded->provenance().files[0].shortHash.size(), 12u);
+    // One changed byte changes the hash.
+    const auto changed = LoadMassFile(folder.Write("changed.txt", contents + " "));
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed->provenance().files[0].shortHash, loaded->provenance().files[0].shortHash);
+}
+
+// Reaction-energy files of the 2003 layout for the same three nuclides.
+const std::string kRct1 =
+    "   The Ame2003 atomic mass evaluation\n"
+    "0  1  n   0       *                 *                 *                 *                 "
+    "*                 *\n"
+    "   1 H    1       *                 *                 *                 *                 "
+    "*                 *\n"
+    "0  2 H    1       *                 *                 *                 *                 "
+    "*                 *\n";
+const std::string kRct2 =
+    "   The Ame2003 atomic mass evaluation\n"
+    "0  1  n   0       0.0     0.0       *                 *                 *                 "
+    "*                 *\n"
+    "   1 H    1       *                 0.0     0.0       *                 *                 "
+    "*                 *\n"
+    "0  2 H    1    2224.57    0.00   2224.57    0.00      *             23846.53    0.00      "
+    "*                 *\n";
+
+TEST(Edition, SmallFilesLoadWithTheirEnergies) {
+    test::TempFolder folder;
+    const auto loaded = LoadEdition(
+        folder.Write("mass.txt", kHeader + kNeutron + "\n" + kHydrogen1 + "\n" + kHydrogen2),
+        folder.Write("rct1.txt", kRct1), folder.Write("rct2.txt", kRct2));
+    ASSERT_TRUE(loaded) << loaded.error().path << ":" << loaded.error().lineNumber << ": "
+                        << loaded.error().message;
+    EXPECT_EQ(loaded->provenance().files.size(), 3u);
+    const auto qdAlpha = loaded->Energy(1, 2, ReactionEnergy::QdAlpha);
+    ASSERT_TRUE(qdAlpha);
+    EXPECT_EQ(qdAlpha->value, 23846.53);
+    EXPECT_EQ(qdAlpha->flag, Flag::Experimental);
+    EXPECT_EQ(loaded->Energy(1, 2, ReactionEnergy::Sp)->value, 2224.57);
+    EXPECT_FALSE(loaded->Energy(1, 2, ReactionEnergy::Qalpha));
+}
+
+struct EditionErrorCase {
+    const char* name;
+    std::string rct1;
+    std::string rct2;
+    const char* faultyFile;
+    std::size_t lineNumber;
+    const char* says;
+};
+
+void PrintTo(const EditionErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditionError : public testing::TestWithParam<EditionErrorCase> {};
+
+TEST_P(EditionError, NamesFileLineAndFault) {
+    const EditionErrorCase& c = GetParam();
+    test::TempFolder folder;
+    const auto loaded = LoadEdition(
+        folder.Write("mass.txt", kHeader + kNeutron + "\n" + kHydrogen1 + "\n" + kHydrogen2),
+        folder.Write("rct1.txt", c.rct1), folder.Write("rct2.txt", c.rct2));
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().path, folder.path() / c.faultyFile);
+    EXPECT_EQ(loaded.error().lineNumber, c.lineNumber);
+    EXPECT_NE(loaded.error().message.find(c.says), std::string::npos) << loaded.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EditionError,
+    testing::Values(
+        EditionErrorCase{"NuclideNotInMassFile", kRct1,
+                         kRct2 + "0  3 H    1    6257.23    0.00      *                 *       "
+                                 "      17589.29    0.00  19813.86    0.00      *\n",
+                         "rct2.txt", 5, "not in the mass file"},
+        EditionErrorCase{"OtherEdition", kRct1,
+                         "   The Ame2020 atomic mass evaluation\n" + kRct2.substr(37), "rct2.txt",
+                         0, "of AME2020"},
+        EditionErrorCase{"Truncated", kRct1,
+                         kRct2.substr(0, kRct2.rfind("0  2 H")) +
+                             "0  2 H    1    2224.57    0.00   2224.57    0.00\n",
+                         "rct2.txt", 4, "The Q(4B-) is blank: the line is cut short."},
+        EditionErrorCase{"NoDataLine", "rct1\n", kRct2, "rct1.txt", 0, "No data line"},
+        EditionErrorCase{"Empty", kRct1, "", "rct2.txt", 0, "empty"}),
+    [](const testing::TestParamInfo<EditionErrorCase>& info) {
+        return std::string(info.param.name);
+    });
+
+}  // namespace
+}  // namespace nuk::ame

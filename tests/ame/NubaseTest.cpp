@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "ame/DataFiles.h"
+#include "ame/Nubase.h"
+#include "support/TestSupport.h"
+
+namespace nuk::ame {
+namespace {
+
+class ShippedNubase : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto loaded = LoadNubase(NubaseFileIn(NUK_DATA_DIR));
+        ASSERT_TRUE(loaded) << loaded.error().lineNumber << ": " << loaded.error().message;
+        nubase_ = new Nubase(std::move(*loaded));
+    }
+    static void TearDownTestSuite() {
+        delete nubase_;
+        nubase_ = nullptr;
+    }
+    static const Nubase& nubase() { return *nubase_; }
+
+private:
+    static inline Nubase* nubase_ = nullptr;
+};
+
+constexpr double kYear = 365.2422 * 86400.0;
+
+TEST_F(ShippedNubase, EveryStateLineIsRead) {
+    // 5844 lines after the "#" header, one per state.
+    EXPECT_EQ(nubase().states().size(), 5844u);
+    EXPECT_EQ(nubase().source().shortHash.size(), 12u);
+    const NuclearState& last = nubase().states().back();
+    EXPECT_EQ(last.name, "295Og");
+    EXPECT_EQ(last.halfLife, "680 ms");
+    EXPECT_DOUBLE_EQ(last.halfLifeSeconds, 0.680);
+}
+
+TEST_F(ShippedNubase, GroundStatesWithHalfLivesAndDecays) {
+    const NuclearState* neutron = nubase().Find(0, 1, ' ');
+    ASSERT_NE(neutron, nullptr);
+    EXPECT_EQ(neutron->name, "1n");
+    EXPECT_EQ(neutron->massExcess.value, 8071.3181);
+    EXPECT_EQ(neutron->massExcess.sigma, 0.0004);
+    EXPECT_EQ(neutron->excitation.value, 0.0);
+    EXPECT_TRUE(neutron->excitation.known());
+    EXPECT_EQ(neutron->halfLife, "609.8 s");
+    EXPECT_EQ(neutron->halfLifeSeconds, 609.8);
+    EXPECT_EQ(neutron->spinParity, "1/2+*");
+    ASSERT_EQ(neutron->decays.size(), 1u);
+    EXPECT_EQ(neutron->decays[0].mode, "B-");
+    EXPECT_EQ(neutron->decays[0].relation, "=");
+    EXPECT_EQ(neutron->decays[0].percent, 100.0);
+
+    const NuclearState* hydrogen = nubase().Find(1, 1, ' ');
+    ASSERT_NE(hydrogen, nullptr);
+    EXPECT_EQ(hydrogen->halfLife, "stbl");
+    EXPECT_EQ(hydrogen->halfLifeSeconds, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(hydrogen->decays.empty()) << "IS is an abundance, not a decay";
+    ASSERT_TRUE(hydrogen->abundance);
+    EXPECT_EQ(hydrogen->abundance->percent, 99.9855);
+    EXPECT_EQ(hydrogen->abundance->text, "IS=99.9855 78");
+
+    const NuclearState* lithium3 = nubase().Find(3, 3, ' ');
+    ASSERT_NE(lithium3, nullptr);
+    EXPECT_EQ(lithium3->massExcess.value, 28670.0);
+    EXPECT_TRUE(lithium3->massExcess.estimated());
+    EXPECT_EQ(lithium3->halfLife, "p-unst");
+    EXPECT_TRUE(std::isnan(lithium3->halfLifeSeconds));
+    ASSERT_EQ(lithium3->decays.size(), 1u);
+    EXPECT_EQ(lithium3->decays[0].relation, "?");
+    EXPECT_TRUE(std::isnan(lithium3->decays[0].percent));
+
+    const NuclearState* americium = nubase().Find(95, 242, ' ');
+    ASSERT_NE(americium, nullptr);
+    EXPECT_DOUBLE_EQ(americium->halfLifeSeconds, 16.02 * 3600);
+    ASSERT_EQ(americium->decays.size(), 2u);
+    EXPECT_EQ(americium->decays[1].mode, "EC");
+    EXPECT_EQ(americium->decays[1].percent, 17.3);
+
+    const NuclearState* oganesson = nubase().Find(118, 294, ' ');
+    ASSERT_NE(oganesson, nullptr);
+    ASSERT_EQ(oganesson->decays.size(), 2u);
+    EXPECT_EQ(oganesson->decays[0].text, "A~100");
+    EXPECT_EQ(oganesson->decays[0].relation, "~");
+    EXPECT_EQ(oganesson->decays[1].mode, "SF");
+}
+
+TEST_F(ShippedNubase, IsomersFollowTheirGroundState) {
+    const auto tantalum = nubase().StatesOf(73, 180);
+    ASSERT_EQ(tantalum.size(), 5u);
+    EXPECT_EQ(std::string({tantalum[0].isomer, tantalum[1].isomer, tantalum[2].isomer,
+                           tantalum[3].isomer, tantalum[4].isomer}),
+              " mnpq");
+    const NuclearState& m = tantalum[1];
+    EXPECT_EQ(&m, nubase().Find(73, 180, 'm'));
+    EXPECT_EQ(m.excitation.value, 75.3);
+    EXPECT_EQ(m.excitation.sigma, 1.4);
+    // Observed stable, with a lower limit in the uncertainty's column.
+    EXPECT_EQ(m.halfLife, "stbl");
+    EXPECT_EQ(m.halfLifeSeconds, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(m.halfLifeSigma, ">45 Py");
+    ASSERT_TRUE(m.abundance);
+    EXPECT_EQ(m.abundance->percent, 0.01201);
+    ASSERT_EQ(m.decays.size(), 1u);
+    EXPECT_EQ(m.decays[0].mode, "B-");
+
+    const NuclearState* americium = nubase().Find(95, 242, 'm');
+    ASSERT_NE(americium, nullptr);
+    EXPECT_EQ(americium->halfLife, "141 y");
+    EXPECT_DOUBLE_EQ(americium->halfLifeSeconds, 141 * kYear);
+    EXPECT_EQ(americium->halfLifeSigma, "2");
+    ASSERT_EQ(americium->decays.size(), 3u);
+    EXPECT_EQ(americium->decays[2].relation, "<");
+    EXPECT_EQ(americium->decays[2].percent, 4.7e-9);
+
+    const NuclearState* copper = nubase().Find(29, 76, 'm');
+    ASSERT_NE(copper, nullptr);
+    EXPECT_TRUE(copper->nonExistent);
+    EXPECT_FALSE(copper->massExcess.known());
+
+    EXPECT_EQ(nubase().Find(73, 180, 'r'), nullptr);
+    EXPECT_TRUE(nubase().StatesOf(119, 300).empty());
+}
+
+const std::string kGood =
+    "# a comment\n"
+    "001 0000   1n       8071.3181     0.0004                              609.8    s 0.6    "
+    "1/2+*         06          1932 B-=100\n";
+
+struct NubaseErrorCase {
+    const char* name;
+    std::string contents;
+    std::size_t lineNumber;
+    const char* says;
+};
+
+void PrintTo(const NubaseErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string Replaced(std::string text, std::size_t column, const std::string& by) {
+    text.replace(text.find('\n') + column, by.size(), by);
+    return text;
+}
+
+class NubaseError : public testing::TestWithParam<NubaseErrorCase> {};
+
+TEST_P(NubaseError, NamesFileLineAndFault) {
+    const NubaseErrorCase& c = GetParam();
+    test::TempFolder folder;
+    const auto path = folder.Write("nubase.txt", c.contents);
+    const auto loaded = LoadNubase(path);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().path, path);
+    EXPECT_EQ(loaded.error().lineNumber, c.lineNumber);
+    EXPECT_NE(loaded.error().message.find(c.says), std::string::npos) << loaded.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, NubaseError,
+    testing::Values(NubaseErrorCase{"Empty", "", 0, "empty"},
+                    NubaseErrorCase{"OnlyComments", "# nothing\n", 0, "No NUBASE state"},
+                    NubaseErrorCase{"Binary", kGood + std::string("\0\0\0", 3), 3, "binary"},
+                    NubaseErrorCase{"LongLine", kGood + std::string(2000, ' ') + "\n", 3,
+                                    "characters long"},
+                    NubaseErrorCase{"Truncated", kGood.substr(0, kGood.find('\n') + 1 + 25) + "\n",
+                                    2, "no value with its uncertainty"},
+                    NubaseErrorCase{"NameOfOtherNuclide", Replaced(kGood, 12, "1H "), 2, "name"},
+                    NubaseErrorCase{"ZAboveA", Replaced(kGood, 5, "005"), 2, "no nuclide"},
+                    NubaseErrorCase{"UnknownUnit", Replaced(kGood, 79, "qq"), 2, "half-life"},
+                    NubaseErrorCase{"ListedTwice", kGood + kGood.substr(kGood.find('\n') + 1), 3,
+                                    "listed twice"},
+                    NubaseErrorCase{"NotAStateLine", kGood + "hello\n", 3, "no state"}),
+    [](const testing::TestParamInfo<NubaseErrorCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(NubaseError, MissingFile) {
+    test::TempFolder folder;
+    const auto loaded = LoadNubase(folder.path() / "none.txt");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().message, "The file does not exist.");
+}
+
+}  // namespace
+}  // namespace nuk::ame
