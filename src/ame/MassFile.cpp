@@ -141,6 +141,8 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
     }
     const TextFile& file = *read;
     Table table;
+    // Data lines of either layout are 100 to 135 bytes long.
+    table.Reserve(file.bytes.size() / 100);
     std::vector<std::string> header;
     std::optional<Layout> layout;
     // MassTable.dat: header lines all "*" comments, values right-justified
@@ -188,13 +190,8 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
         if (IsBlank(line)) {
             continue;
         }
-        if (tableLines ? !IsTableLine(line) : !IsDataLine(line, *layout)) {
-            return LineError(path, lineNumber,
-                             "This line is no data line of the " +
-                                 std::string(tableLines ? "MassTable.dat" : NameOf(*layout)) +
-                                 " layout: a column is out of place or the line is cut short.");
-        }
-        auto entry = ReadMassLine(line, *layout);
+        auto entry = ReadMassLine(line, *layout,
+                                  tableLines ? Placement::RightJustified : Placement::Standard);
         if (!entry) {
             return LineError(path, lineNumber, entry.error());
         }

@@ -9,34 +9,42 @@
 namespace nuk::ame {
 namespace {
 
-// Which columns (1-based) of a layout's line lie in one of its fields.
-using FieldColumns = std::array<bool, kAme2020Columns.lineWidth + 1>;
+// The columns (1-based) after the identity that lie in none of a layout's
+// fields: the blanks between them. Worked out once, at compile time.
+struct GapColumns {
+    std::array<std::size_t, kAme2020Columns.lineWidth> columns{};
+    std::size_t count = 0;
+};
 
-constexpr FieldColumns FieldColumnsOf(const LayoutColumns& columns) {
-    FieldColumns inField{};
+constexpr GapColumns GapColumnsOf(const LayoutColumns& layout) {
+    std::array<bool, kAme2020Columns.lineWidth + 1> inField{};
     auto mark = [&inField](std::size_t first, std::size_t width) {
         for (std::size_t column = first; column < first + width; ++column) {
             inField[column] = true;
         }
     };
-    for (const ValueField& field : columns.values) {
+    for (const ValueField& field : layout.values) {
         mark(field.first, field.width);
     }
-    mark(columns.decayCode.first, columns.decayCode.width);
-    mark(columns.massInteger.first, columns.massInteger.width);
-    return inField;
+    mark(layout.decayCode.first, layout.decayCode.width);
+    mark(layout.massInteger.first, layout.massInteger.width);
+    GapColumns gaps;
+    for (std::size_t column = kIdentityWidth + 1; column <= layout.lineWidth; ++column) {
+        if (!inField[column]) {
+            gaps.columns[gaps.count++] = column;
+        }
+    }
+    return gaps;
 }
 
-constexpr FieldColumns kAme2003FieldColumns = FieldColumnsOf(kAme2003Columns);
-constexpr FieldColumns kAme2020FieldColumns = FieldColumnsOf(kAme2020Columns);
+constexpr GapColumns kAme2003Gaps = GapColumnsOf(kAme2003Columns);
+constexpr GapColumns kAme2020Gaps = GapColumnsOf(kAme2020Columns);
 
-// Every column after the identity that lies in none of the layout's fields
-// is blank. The line is at most the layout's width.
+// Every gap column the line reaches is blank.
 bool GapsAreBlank(std::string_view line, Layout layout) {
-    const FieldColumns& inField =
-        layout == Layout::Ame2003 ? kAme2003FieldColumns : kAme2020FieldColumns;
-    for (std::size_t column = kIdentityWidth + 1; column <= line.size(); ++column) {
-        if (!inField[column] && line[column - 1] != ' ') {
+    const GapColumns& gaps = layout == Layout::Ame2003 ? kAme2003Gaps : kAme2020Gaps;
+    for (std::size_t i = 0; i < gaps.count && gaps.columns[i] <= line.size(); ++i) {
+        if (line[gaps.columns[i] - 1] != ' ') {
             return false;
         }
     }
@@ -76,21 +84,32 @@ std::string_view Columns(std::string_view line, const TextField& field) {
 }
 
 std::optional<int> IntegerColumns(std::string_view line, const TextField& field) {
-    const std::string_view text = Columns(line, field);
-    if (text.size() != field.width) {
+    if (line.size() < field.first - 1 + field.width) {
         return std::nullopt;
     }
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    const char* at = line.data() + field.first - 1;
+    const char* const end = at + field.width;
+    while (at < end && *at == ' ') {
+        ++at;
+    }
+    const bool negative = at < end && *at == '-';
+    at += negative;
+    if (at == end) {
+        return std::nullopt;
+    }
+    // At most five digits fit any integer field of the layouts; more would
+    // be no field of theirs.
+    if (end - at > 9) {
         return std::nullopt;
     }
     int number = 0;
-    const char* const end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data() + first, end, number);
-    if (error != std::errc{} || rest != end) {
-        return std::nullopt;
+    for (; at < end; ++at) {
+        if (*at < '0' || *at > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (*at - '0');
     }
-    return number;
+    return negative ? -number : number;
 }
 
 bool HasIdentity(std::string_view line) {
@@ -105,26 +124,41 @@ bool HasIdentity(std::string_view line) {
            Columns(line, kElement).find_first_not_of(' ') != std::string_view::npos;
 }
 
-bool IsDataLine(std::string_view line, Layout layout) {
+namespace {
+
+// Length, identity, blank gaps and the atomic mass's integer: all of a data
+// line but its value fields.
+bool FitsColumns(std::string_view line, Layout layout) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    if (line.size() > columns.lineWidth || !HasIdentity(line) || !GapsAreBlank(line, layout) ||
-        !IntegerColumns(line, columns.massInteger)) {
-        return false;
+    return line.size() <= columns.lineWidth && HasIdentity(line) && GapsAreBlank(line, layout) &&
+           IntegerColumns(line, columns.massInteger);
+}
+
+// Every value field of the line, or nothing when one is no value placed so.
+std::optional<std::array<FieldValue, kValueCount>> ReadFields(std::string_view line, Layout layout,
+                                                              Placement placement) {
+    const LayoutColumns& columns = ColumnsOf(layout);
+    std::array<FieldValue, kValueCount> fields;
+    for (std::size_t i = 0; i < kValueCount; ++i) {
+        const ValueField& field = columns.values[i];
+        auto read = ReadField(Columns(line, field.first, field.width), field, placement);
+        if (!read) {
+            return std::nullopt;
+        }
+        fields[i] = *read;
     }
-    return std::all_of(columns.values.begin(), columns.values.end(), [&](const ValueField& field) {
-        return HasStandardPlacement(Columns(line, field.first, field.width), field);
-    });
+    return fields;
+}
+
+}  // namespace
+
+bool IsDataLine(std::string_view line, Layout layout) {
+    return FitsColumns(line, layout) && ReadFields(line, layout, Placement::Standard);
 }
 
 bool IsTableLine(std::string_view line) {
-    const LayoutColumns& columns = kAme2003Columns;
-    if (line.size() > columns.lineWidth || !HasIdentity(line) ||
-        !GapsAreBlank(line, Layout::Ame2003) || !IntegerColumns(line, columns.massInteger)) {
-        return false;
-    }
-    return std::all_of(columns.values.begin(), columns.values.end(), [&](const ValueField& field) {
-        return ParseValueText(Columns(line, field.first, field.width)).has_value();
-    });
+    return FitsColumns(line, Layout::Ame2003) &&
+           ReadFields(line, Layout::Ame2003, Placement::RightJustified);
 }
 
 LineKind Classify(std::string_view line) {
@@ -142,8 +176,16 @@ LineKind Classify(std::string_view line) {
     return HasIdentity(line) ? LineKind::BrokenNuclide : LineKind::Header;
 }
 
-Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout) {
+Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
+                                            Placement placement) {
     const LayoutColumns& columns = ColumnsOf(layout);
+    const auto fields =
+        FitsColumns(line, layout) ? ReadFields(line, layout, placement) : std::nullopt;
+    if (!fields) {
+        return "This line is no data line of the " +
+               std::string(placement == Placement::Standard ? NameOf(layout) : "MassTable.dat") +
+               " layout: a column is out of place or the line is cut short.";
+    }
     MassEntry entry;
     const int n = *IntegerColumns(line, kN);
     const int nMinusZ = *IntegerColumns(line, kNMinusZ);
@@ -165,15 +207,10 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     }
     entry.element = std::string(Trimmed(Columns(line, kElement)));
 
-    std::array<ValueText, kValueCount> texts;
-    for (std::size_t i = 0; i < kValueCount; ++i) {
-        const ValueField& field = columns.values[i];
-        texts[i] = *ParseValueText(Columns(line, field.first, field.width));
-    }
     Measured* const targets[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
                                  &entry.atomicMass};
     for (std::size_t pair = 0; pair < 4; ++pair) {
-        auto measured = MeasuredOf(texts[2 * pair], texts[2 * pair + 1], kPairNames[pair]);
+        auto measured = MeasuredOf((*fields)[2 * pair], (*fields)[2 * pair + 1], kPairNames[pair]);
         if (!measured) {
             return measured.error();
         }
@@ -183,8 +220,8 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
         return std::string("The mass of a nuclide cannot be \"*\".");
     }
     // The atomic mass is written as whole micro-u in two fields: "12" and
-    // "000000.0"; joined as text so the value is read in one rounding.
-    ValueText& micro = texts[6];
+    // "000000.0".
+    const FieldValue& micro = (*fields)[6];
     if (micro.negative || micro.integerDigits.size() > 6) {
         return std::string("The atomic mass after its integer part is not below 1000000 micro-u.");
     }
@@ -192,9 +229,14 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     if (integer < 0) {
         return std::string("The integer part of the atomic mass is negative.");
     }
-    micro.integerDigits = std::to_string(integer) +
-                          std::string(6 - micro.integerDigits.size(), '0') + micro.integerDigits;
-    entry.atomicMass.value = NumberOf(micro);
+    // Whole micro-u: the integer field's digits, then the six of the
+    // micro-u field, one decimal reading of the joined digits.
+    std::array<char, 24> joined{};
+    char* out = std::to_chars(joined.data(), joined.data() + 12, integer).ptr;
+    out = std::fill_n(out, 6 - micro.integerDigits.size(), '0');
+    out = std::copy(micro.integerDigits.begin(), micro.integerDigits.end(), out);
+    entry.atomicMass.value =
+        DecimalValue(false, std::string_view(joined.data(), out - joined.data()), micro.decimals);
     entry.betaDecayCode = std::string(Trimmed(Columns(line, columns.decayCode)));
     return entry;
 }

@@ -11,6 +11,7 @@
 
 #include "ame/AmeLayout.h"
 #include "ame/Table.h"
+#include "ame/ValueText.h"
 #include "format/Result.h"
 
 namespace nuk::ame {
@@ -50,7 +51,10 @@ LineKind Classify(std::string_view line);
 // The nuclide and the values of a data line of the layout (IsDataLine true),
 // or a sentence saying which column is wrong: N + Z differing from A, Z or A
 // out of range, a negative uncertainty, a value left blank.
-Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout);
+// The line is checked in full (IsDataLine, or IsTableLine for
+// RightJustified), and read in the same pass.
+Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
+                                            Placement placement = Placement::Standard);
 
 // "AME2020" from header lines that name "The Ame2020 atomic mass
 // evaluation"; empty when none does.

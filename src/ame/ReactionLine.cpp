@@ -28,7 +28,7 @@ bool IsReactionLine(std::string_view line, ReactionLayout layout) {
         return false;
     }
     for (const ValueField& field : columns.values) {
-        if (!ParseValueText(Columns(line, field.first, field.width))) {
+        if (!ReadField(Columns(line, field.first, field.width), field, Placement::RightJustified)) {
             return false;
         }
     }
@@ -52,8 +52,16 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
     for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
         const ValueField& valueField = columns.values[2 * i];
         const ValueField& sigmaField = columns.values[2 * i + 1];
-        const auto value = ParseValueText(Columns(line, valueField.first, valueField.width));
-        const auto sigma = ParseValueText(Columns(line, sigmaField.first, sigmaField.width));
+        // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
+        // a column before the decimals of its neighbours.
+        const auto value = ReadField(Columns(line, valueField.first, valueField.width), valueField,
+                                     Placement::RightJustified);
+        const auto sigma = ReadField(Columns(line, sigmaField.first, sigmaField.width), sigmaField,
+                                     Placement::RightJustified);
+        if (!value || !sigma) {
+            return "This line is no data line of the " + std::string(NameOf(layout)) +
+                   " layout of the reaction-energy files.";
+        }
         auto measured = MeasuredOf(*value, *sigma, kEnergyNames[secondFile ? 1 : 0][i]);
         if (!measured) {
             return measured.error();

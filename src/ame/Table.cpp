@@ -41,6 +41,10 @@ std::int32_t Table::Index::Get(int Z, int A) const {
     return slots[static_cast<std::size_t>(row.first + offset)];
 }
 
+void Table::Reserve(std::size_t entries) {
+    entries_.reserve(entries);
+}
+
 const MassEntry* Table::Find(int Z, int A) const {
     const std::int32_t position = index_.Get(Z, A);
     return position < 0 ? nullptr : &entries_[static_cast<std::size_t>(position)];
@@ -49,6 +53,9 @@ const MassEntry* Table::Find(int Z, int A) const {
 std::optional<Measured> Table::Energy(int Z, int A, ReactionEnergy which) const {
     const std::int32_t position = index_.Get(Z, A);
     if (position < 0 || !hasReactionEnergies_) {
+        return std::nullopt;
+    }
+    if (energies_.empty()) {
         return std::nullopt;
     }
     const Measured& value =
@@ -69,7 +76,9 @@ bool Table::Add(MassEntry entry) {
         const auto position = static_cast<std::int32_t>(entries_.size());
         index_.Put(entry.Z, entry.A, position);
         entries_.push_back(std::move(entry));
-        energies_.emplace_back();
+        if (!energies_.empty()) {
+            energies_.emplace_back();
+        }
         return true;
     }
     // Out of order (only tests and hand-built tables): insert in place and
@@ -80,7 +89,9 @@ bool Table::Add(MassEntry entry) {
         });
     const auto offset = at - entries_.begin();
     entries_.insert(at, std::move(entry));
-    energies_.insert(energies_.begin() + offset, std::array<Measured, kReactionEnergyCount>{});
+    if (!energies_.empty()) {
+        energies_.insert(energies_.begin() + offset, std::array<Measured, kReactionEnergyCount>{});
+    }
     index_.Clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         index_.Put(entries_[i].Z, entries_[i].A, static_cast<std::int32_t>(i));
@@ -93,6 +104,8 @@ bool Table::SetEnergy(int Z, int A, ReactionEnergy which, Measured value) {
     if (position < 0) {
         return false;
     }
+    // Energies take room only once a reaction-energy file is read.
+    energies_.resize(entries_.size());
     energies_[static_cast<std::size_t>(position)][static_cast<std::size_t>(which)] = value;
     hasReactionEnergies_ = true;
     return true;

@@ -75,7 +75,7 @@ inline constexpr std::size_t kReactionEnergyCount = 12;
 // Where a table came from: shown with every result.
 struct SourceFile {
     std::filesystem::path path;
-    std::string shortHash;  // first hex digits of a hash of the file's bytes
+    std::string shortHash;  // first 12 hex digits of the XXH64 hash of the file's bytes
 };
 
 struct Provenance {
@@ -110,12 +110,14 @@ public:
     // the files list them) are appended, others inserted in place.
     // SetEnergy refuses (false) a nuclide the table does not hold.
     bool Add(MassEntry entry);
+    void Reserve(std::size_t entries);
     bool SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
     Provenance& provenance() { return provenance_; }
 
 private:
     std::vector<MassEntry> entries_;
-    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;  // parallel to entries_
+    // Parallel to entries_ once a reaction-energy file is read; empty before.
+    std::vector<std::array<Measured, kReactionEnergyCount>> energies_;
     bool hasReactionEnergies_ = false;
     Provenance provenance_;
 

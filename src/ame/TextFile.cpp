@@ -6,18 +6,102 @@
 
 namespace nuk::ame {
 
-std::string ShortHash(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
+namespace {
+
+// XXH64 (seed 0), the widely published 64-bit hash: four lanes of 8 bytes
+// make it run at memory speed, so that a table's hash costs next to nothing
+// beside its reading; any xxhsum -H64 gives the same digits.
+constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
+constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9ULL;
+constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63ULL;
+constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5ULL;
+
+std::uint64_t RotateLeft(std::uint64_t value, int bits) {
+    return (value << bits) | (value >> (64 - bits));
+}
+
+std::uint64_t Read64(const char* at) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(at[i]);
     }
+    return value;
+}
+
+std::uint32_t Read32(const char* at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(at[i]);
+    }
+    return value;
+}
+
+std::uint64_t Round(std::uint64_t accumulator, std::uint64_t input) {
+    accumulator += input * kPrime2;
+    return RotateLeft(accumulator, 31) * kPrime1;
+}
+
+std::uint64_t Merge(std::uint64_t hash, std::uint64_t lane) {
+    hash ^= Round(0, lane);
+    return hash * kPrime1 + kPrime4;
+}
+
+std::uint64_t Xxh64(std::string_view bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    std::uint64_t hash = 0;
+    if (bytes.size() >= 32) {
+        std::uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+        for (; at + 32 <= end; at += 32) {
+            for (int lane = 0; lane < 4; ++lane) {
+                lanes[lane] = Round(lanes[lane], Read64(at + 8 * lane));
+            }
+        }
+        hash = RotateLeft(lanes[0], 1) + RotateLeft(lanes[1], 7) + RotateLeft(lanes[2], 12) +
+               RotateLeft(lanes[3], 18);
+        for (const std::uint64_t lane : lanes) {
+            hash = Merge(hash, lane);
+        }
+    } else {
+        hash = kPrime5;
+    }
+    hash += bytes.size();
+    for (; at + 8 <= end; at += 8) {
+        hash ^= Round(0, Read64(at));
+        hash = RotateLeft(hash, 27) * kPrime1 + kPrime4;
+    }
+    if (at + 4 <= end) {
+        hash ^= static_cast<std::uint64_t>(Read32(at)) * kPrime1;
+        hash = RotateLeft(hash, 23) * kPrime2 + kPrime3;
+        at += 4;
+    }
+    for (; at < end; ++at) {
+        hash ^= static_cast<unsigned char>(*at) * kPrime5;
+        hash = RotateLeft(hash, 11) * kPrime1;
+    }
+    hash ^= hash >> 33;
+    hash *= kPrime2;
+    hash ^= hash >> 29;
+    hash *= kPrime3;
+    hash ^= hash >> 32;
+    return hash;
+}
+
+}  // namespace
+
+std::string FullHash(std::string_view bytes) {
+    const std::uint64_t hash = Xxh64(bytes);
     constexpr char kHex[] = "0123456789abcdef";
-    std::string text(12, '0');
+    std::string text(16, '0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         text[i] = kHex[(hash >> (60 - 4 * i)) & 0xF];
     }
     return text;
+}
+
+std::string ShortHash(std::string_view bytes) {
+    return FullHash(bytes).substr(0, 12);
 }
 
 LoadError LineError(const std::filesystem::path& path, std::size_t lineNumber,
@@ -72,15 +156,28 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
     if (static_cast<std::uintmax_t>(in.gcount()) != size) {
         return LineError(path, 0, "The file could not be read to its end.");
     }
-    std::size_t lineNumber = 1;
+    // One branch-free pass finds whether any byte is binary; only then is
+    // its line counted.
+    auto binary = [](unsigned char byte) {
+        return (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F;
+    };
+    unsigned anyBinary = 0;
     for (const char c : file.bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\n') {
-            ++lineNumber;
-        } else if ((byte < 0x20 && byte != '\r' && byte != '\t') || byte == 0x7F) {
-            return LineError(path, lineNumber,
-                             "The file holds binary data (a control character), not text.");
+        anyBinary |= static_cast<unsigned>((byte < 0x20) & (byte != '\r') & (byte != '\n') &
+                                           (byte != '\t')) |
+                     static_cast<unsigned>(byte == 0x7F);
+    }
+    if (anyBinary) {
+        std::size_t lineNumber = 1;
+        for (const char c : file.bytes) {
+            if (binary(static_cast<unsigned char>(c))) {
+                break;
+            }
+            lineNumber += c == '\n';
         }
+        return LineError(path, lineNumber,
+                         "The file holds binary data (a control character), not text.");
     }
     file.source = SourceFile{path, ShortHash(file.bytes)};
     return file;

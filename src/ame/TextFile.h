@@ -28,7 +28,9 @@ struct TextFile {
 
 Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path);
 
-// The first 12 hex digits of the 64-bit FNV-1a hash of the bytes.
+// The 64-bit XXH64 hash (seed 0) of the bytes in 16 hex digits, and its
+// first 12: the short hash a table's provenance shows.
+std::string FullHash(std::string_view bytes);
 std::string ShortHash(std::string_view bytes);
 
 // Walks the lines of a text.

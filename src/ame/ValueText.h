@@ -33,14 +33,36 @@ std::optional<ValueText> ParseValueText(std::string_view fieldText);
 // the decimal point (or "#") in its fixed column, a "*" just before it.
 bool HasStandardPlacement(std::string_view fieldText, const ValueField& field);
 
-// The number a value's text stands for, correctly rounded from its decimal
-// digits (never through a shorter type); 0 for blank and "*".
-double NumberOf(const ValueText& value);
+// A value field read in one pass, without copies: what the table readers
+// use for every field of every line.
+struct FieldValue {
+    ValueText::Kind kind = ValueText::Kind::Blank;
+    bool negative = false;
+    bool estimated = false;          // "#" in place of the decimal point
+    std::string_view integerDigits;  // views into the line
+    std::string_view decimals;
+    double value = 0.0;  // correctly rounded from the digits
+};
+
+// The double nearest to [-]integerDigits.decimals (digits only), exactly
+// as a correct decimal reading gives it.
+double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals);
+
+// Where a field's text must stand.
+enum class Placement {
+    Standard,        // as the AME files place it (HasStandardPlacement)
+    RightJustified,  // anywhere, blanks around it (MassTable.dat's fields)
+};
+
+// The field's value, or nothing when its text is no value or (Standard) is
+// not placed as the AME files place it.
+std::optional<FieldValue> ReadField(std::string_view fieldText, const ValueField& field,
+                                    Placement placement);
 
 // A value with its uncertainty, named `name` in messages: a number needs a
 // number for its uncertainty that is not negative; "*" leaves it blank (or
 // "*"); a blank value is refused (the line is cut short).
-Result<Measured, std::string> MeasuredOf(const ValueText& value, const ValueText& sigma,
+Result<Measured, std::string> MeasuredOf(const FieldValue& value, const FieldValue& sigma,
                                          std::string_view name);
 
 }  // namespace nuk::ame
