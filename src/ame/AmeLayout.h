@@ -58,6 +58,11 @@ struct LayoutColumns {
     std::size_t lineWidth;
 };
 
+// The bounds a nuclide of any table must keep: far beyond the heaviest
+// evaluated (Z = 118, A = 295), so that only a broken line exceeds them.
+inline constexpr int kMaxTableZ = 200;
+inline constexpr int kMaxTableA = 500;
+
 // Columns 1-28: a1,i3,i5,i5,i5,1x,a3,a4,1x in both layouts.
 inline constexpr std::size_t kIdentityWidth = 28;
 inline constexpr TextField kNMinusZ{2, 3};

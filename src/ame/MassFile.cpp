@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "ame/MassLine.h"
@@ -84,13 +85,8 @@ Result<ReactionLayout, LoadError> ReactionLayoutOf(const TextFile& file) {
                      "found.");
 }
 
-Result<ReactionFileData, LoadError> ReadReactionFile(const std::filesystem::path& path,
-                                                     bool secondFile) {
-    auto read = ReadTextFile(path);
-    if (!read) {
-        return read.error();
-    }
-    const TextFile& file = *read;
+Result<ReactionFileData, LoadError> ReadReactionFile(const TextFile& file, bool secondFile) {
+    const std::filesystem::path& path = file.path;
     const auto layout = ReactionLayoutOf(file);
     if (!layout) {
         return layout.error();
@@ -139,7 +135,11 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
     if (!read) {
         return read.error();
     }
-    const TextFile& file = *read;
+    return LoadMassText(*read);
+}
+
+Result<Table, LoadError> LoadMassText(const TextFile& file) {
+    const std::filesystem::path& path = file.path;
     Table table;
     // Data lines of either layout are 100 to 135 bytes long.
     table.Reserve(file.bytes.size() / 100);
@@ -220,15 +220,32 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File) {
-    auto loaded = LoadMassFile(massFile);
+    auto mass = ReadTextFile(massFile);
+    if (!mass) {
+        return mass.error();
+    }
+    auto rct1 = ReadTextFile(rct1File);
+    if (!rct1) {
+        return rct1.error();
+    }
+    auto rct2 = ReadTextFile(rct2File);
+    if (!rct2) {
+        return rct2.error();
+    }
+    return LoadEditionTexts(*mass, *rct1, *rct2);
+}
+
+Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,
+                                          const TextFile& rct2) {
+    auto loaded = LoadMassText(mass);
     if (!loaded) {
         return loaded.error();
     }
     Table table = std::move(*loaded);
-    const std::filesystem::path* const paths[] = {&rct1File, &rct2File};
+    const TextFile* const files[] = {&rct1, &rct2};
     for (std::size_t file = 0; file < 2; ++file) {
-        const std::filesystem::path& path = *paths[file];
-        auto data = ReadReactionFile(path, file == 1);
+        const std::filesystem::path& path = files[file]->path;
+        auto data = ReadReactionFile(*files[file], file == 1);
         if (!data) {
             return data.error();
         }
@@ -238,7 +255,13 @@ Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                              "This reaction-energy file is of " + data->edition +
                                  ", the mass file of " + edition + ".");
         }
+        std::unordered_set<long> seen;
         for (const ReactionLine& line : data->lines) {
+            if (!seen.insert(static_cast<long>(line.A) * 1000 + line.Z).second) {
+                return LineError(path, line.lineNumber,
+                                 "The nuclide " + std::to_string(line.A) + line.element +
+                                     " is listed twice.");
+            }
             for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
                 const auto which = static_cast<ReactionEnergy>(file * kReactionValuesPerFile + i);
                 if (!table.SetEnergy(line.Z, line.A, which, line.energies[i])) {

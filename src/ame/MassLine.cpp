@@ -59,9 +59,6 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-constexpr int kMaxZ = 200;
-constexpr int kMaxA = 500;
-
 // The four values of a data line, each followed by its uncertainty.
 constexpr std::string_view kPairNames[kValueCount / 2] = {
     "mass excess",
@@ -112,26 +109,54 @@ std::optional<int> IntegerColumns(std::string_view line, const TextField& field)
     return negative ? -number : number;
 }
 
-bool HasIdentity(std::string_view line) {
-    if (line.size() < kIdentityWidth) {
-        return false;
+namespace {
+
+// The integers of a data line, each read once.
+struct LineIntegers {
+    int nMinusZ;
+    int n;
+    int Z;
+    int A;
+    int massInteger;
+};
+
+std::optional<LineIntegers> ReadIdentity(std::string_view line) {
+    if (line.size() < kIdentityWidth || line[19] != ' ' || line[27] != ' ') {
+        return std::nullopt;
     }
     const auto nMinusZ = IntegerColumns(line, kNMinusZ);
     const auto n = IntegerColumns(line, kN);
     const auto z = IntegerColumns(line, kZ);
     const auto a = IntegerColumns(line, kA);
-    return nMinusZ && n && z && a && line[19] == ' ' && line[27] == ' ' &&
-           Columns(line, kElement).find_first_not_of(' ') != std::string_view::npos;
+    if (!nMinusZ || !n || !z || !a ||
+        Columns(line, kElement).find_first_not_of(' ') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return LineIntegers{*nMinusZ, *n, *z, *a, 0};
+}
+
+}  // namespace
+
+bool HasIdentity(std::string_view line) {
+    return ReadIdentity(line).has_value();
 }
 
 namespace {
 
 // Length, identity, blank gaps and the atomic mass's integer: all of a data
 // line but its value fields.
-bool FitsColumns(std::string_view line, Layout layout) {
+std::optional<LineIntegers> FitsColumns(std::string_view line, Layout layout) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    return line.size() <= columns.lineWidth && HasIdentity(line) && GapsAreBlank(line, layout) &&
-           IntegerColumns(line, columns.massInteger);
+    if (line.size() > columns.lineWidth || !GapsAreBlank(line, layout)) {
+        return std::nullopt;
+    }
+    auto integers = ReadIdentity(line);
+    const auto massInteger = IntegerColumns(line, columns.massInteger);
+    if (!integers || !massInteger) {
+        return std::nullopt;
+    }
+    integers->massInteger = *massInteger;
+    return integers;
 }
 
 // Every value field of the line, or nothing when one is no value placed so.
@@ -179,25 +204,25 @@ LineKind Classify(std::string_view line) {
 Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
                                             Placement placement) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    const auto fields =
-        FitsColumns(line, layout) ? ReadFields(line, layout, placement) : std::nullopt;
+    const auto integers = FitsColumns(line, layout);
+    const auto fields = integers ? ReadFields(line, layout, placement) : std::nullopt;
     if (!fields) {
         return "This line is no data line of the " +
                std::string(placement == Placement::Standard ? NameOf(layout) : "MassTable.dat") +
                " layout: a column is out of place or the line is cut short.";
     }
     MassEntry entry;
-    const int n = *IntegerColumns(line, kN);
-    const int nMinusZ = *IntegerColumns(line, kNMinusZ);
-    entry.Z = *IntegerColumns(line, kZ);
-    entry.A = *IntegerColumns(line, kA);
-    if (entry.Z < 0 || entry.Z > kMaxZ) {
+    const int n = integers->n;
+    const int nMinusZ = integers->nMinusZ;
+    entry.Z = integers->Z;
+    entry.A = integers->A;
+    if (entry.Z < 0 || entry.Z > kMaxTableZ) {
         return "Z = " + std::to_string(entry.Z) + " is out of range (0 to " +
-               std::to_string(kMaxZ) + ").";
+               std::to_string(kMaxTableZ) + ").";
     }
-    if (entry.A < 1 || entry.A > kMaxA) {
+    if (entry.A < 1 || entry.A > kMaxTableA) {
         return "A = " + std::to_string(entry.A) + " is out of range (1 to " +
-               std::to_string(kMaxA) + ").";
+               std::to_string(kMaxTableA) + ").";
     }
     if (n < 0 || n + entry.Z != entry.A) {
         return std::string("N + Z differs from A.");
@@ -225,7 +250,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     if (micro.negative || micro.integerDigits.size() > 6) {
         return std::string("The atomic mass after its integer part is not below 1000000 micro-u.");
     }
-    const int integer = *IntegerColumns(line, columns.massInteger);
+    const int integer = integers->massInteger;
     if (integer < 0) {
         return std::string("The integer part of the atomic mass is negative.");
     }

@@ -209,7 +209,7 @@ Result<NuclearState, std::string> ReadStateLine(std::string_view line) {
     }
     state.A = *A;
     state.Z = *Z;
-    if (state.A < 1 || state.A > 500 || state.Z < 0 || state.Z > state.A ||
+    if (state.A < 1 || state.A > kMaxTableA || state.Z < 0 || state.Z > state.A ||
         state.Z > kElementCount) {
         return "A = " + std::to_string(state.A) + ", Z = " + std::to_string(state.Z) +
                " is no nuclide.";
@@ -298,7 +298,11 @@ Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path) {
     if (!read) {
         return read.error();
     }
-    const TextFile& file = *read;
+    return LoadNubaseText(*read);
+}
+
+Result<Nubase, LoadError> LoadNubaseText(const TextFile& file) {
+    const std::filesystem::path& path = file.path;
     Nubase nubase;
     LineCursor cursor(file.bytes);
     std::string_view line;

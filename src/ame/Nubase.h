@@ -74,5 +74,7 @@ private:
 };
 
 Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path);
+// The same, for a file already read (ReadTextFile, TextFileFromBytes).
+Result<Nubase, LoadError> LoadNubaseText(const TextFile& file);
 
 }  // namespace nuk::ame

@@ -11,9 +11,6 @@ constexpr std::string_view kEnergyNames[2][kReactionValuesPerFile] = {
     {"S(n)", "S(p)", "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)"},
 };
 
-constexpr int kMaxZ = 200;
-constexpr int kMaxA = 500;
-
 }  // namespace
 
 bool HasReactionIdentity(std::string_view line) {
@@ -41,10 +38,10 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
     ReactionLine out;
     out.A = *IntegerColumns(line, kReactionA);
     out.Z = *IntegerColumns(line, kReactionZ);
-    if (out.Z < 0 || out.Z > kMaxZ || out.A < 1 || out.A > kMaxA || out.Z > out.A) {
+    if (out.Z < 0 || out.Z > kMaxTableZ || out.A < 1 || out.A > kMaxTableA || out.Z > out.A) {
         return "Z = " + std::to_string(out.Z) + ", A = " + std::to_string(out.A) +
-               " is no nuclide (Z from 0 to " + std::to_string(kMaxZ) + ", A from 1 to " +
-               std::to_string(kMaxA) + ", Z not above A).";
+               " is no nuclide (Z from 0 to " + std::to_string(kMaxTableZ) + ", A from 1 to " +
+               std::to_string(kMaxTableA) + ", Z not above A).";
     }
     const std::string_view element = Columns(line, kReactionElement);
     const auto first = element.find_first_not_of(' ');

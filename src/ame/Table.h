@@ -142,6 +142,13 @@ private:
 // Reads a mass file of any known layout (told from its data lines).
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path);
 
+struct TextFile;  // TextFile.h: a file's checked bytes
+
+// The same, for files already read (ReadTextFile, TextFileFromBytes).
+Result<Table, LoadError> LoadMassText(const TextFile& mass);
+Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,
+                                          const TextFile& rct2);
+
 // Reads a mass file and the two reaction-energy files of its edition. Each
 // nuclide of the reaction-energy files must be one of the mass file, and the
 // editions their headers name must agree; the provenance lists all three.

@@ -149,12 +149,21 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
     if (!in) {
         return LineError(path, 0, "The file cannot be opened for reading.");
     }
-    TextFile file;
-    file.path = path;
-    file.bytes.resize(static_cast<std::size_t>(size));
-    in.read(file.bytes.data(), static_cast<std::streamsize>(size));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
     if (static_cast<std::uintmax_t>(in.gcount()) != size) {
         return LineError(path, 0, "The file could not be read to its end.");
+    }
+    return TextFileFromBytes(path, std::move(bytes));
+}
+
+Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
+                                              std::string bytes) {
+    TextFile file;
+    file.path = path;
+    file.bytes = std::move(bytes);
+    if (file.bytes.empty()) {
+        return LineError(path, 0, "The file is empty.");
     }
     // One branch-free pass finds whether any byte is binary; only then is
     // its line counted.

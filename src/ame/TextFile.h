@@ -28,6 +28,9 @@ struct TextFile {
 
 Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path);
 
+// The checks of ReadTextFile on bytes already in memory; path names them.
+Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path, std::string bytes);
+
 // The 64-bit XXH64 hash (seed 0) of the bytes in 16 hex digits, and its
 // first 12: the short hash a table's provenance shows.
 std::string FullHash(std::string_view bytes);

@@ -2,10 +2,11 @@
 // The decay modes the engine considers for one nuclide.
 //
 // The set: B-, EC, B+, A, 2B-, 2EC, 2B+, p, 2p, n, 2n, B-n, B-2n, ECp (B+p),
-// B-a, ECa (B+a), and IT for an isomer. A mode is listed when its Q is > 0. It is marked observed
-// when NUBASE lists it; NUBASE's "B+" stands for e+ emission and electron
-// capture together, so it marks both EC and B+ (and "B+p", "B+A" mark ECp,
-// ECa), "e+" marks B+ alone.
+// B-a, ECa (B+a), and IT for an isomer; each code reads back in the notation
+// ("60Co(B-)", "9C(ECp)"). A mode is listed when its Q is > 0. It is marked
+// observed when NUBASE lists it; NUBASE's "B+" stands for e+ emission and
+// electron capture together, so it marks both EC and B+ (and "B+p", "B+A"
+// mark ECp, ECa), "e+" marks B+ alone, "2B+" both 2EC and 2B+.
 
 #include <optional>
 #include <string>

@@ -26,9 +26,6 @@ Term Neutrons(int count) {
 Term Protons(int count) {
     return Make(Particle::Nuclide, 1, 1, count);
 }
-Term Nothing() {
-    return Make(Particle::Gamma, 0, 0, 0);
-}
 Term Alpha() {
     return Make(Particle::Nuclide, 2, 4);
 }
@@ -85,29 +82,29 @@ struct DecayShape {
     DecayKind kind;
     std::string_view code;
     int captured;
-    std::array<Term, 2> emitted;  // count 0: unused
+    std::vector<Term> emitted;
     std::array<std::string_view, 2> nubaseModes;
 };
 
 const std::array<DecayShape, 17>& DecayShapes() {
     static const std::array<DecayShape, 17> shapes{{
-        {DecayKind::BetaMinus, "B-", 0, {Electrons(1), Nothing()}, {"B-", ""}},
-        {DecayKind::ElectronCapture, "EC", 1, {Nothing(), Nothing()}, {"EC", "B+"}},
-        {DecayKind::BetaPlus, "B+", 0, {Positrons(1), Nothing()}, {"B+", "e+"}},
-        {DecayKind::Alpha, "A", 0, {Alpha(), Nothing()}, {"A", ""}},
-        {DecayKind::DoubleBetaMinus, "2B-", 0, {Electrons(2), Nothing()}, {"2B-", ""}},
-        {DecayKind::DoubleElectronCapture, "2EC", 2, {Nothing(), Nothing()}, {"2EC", "2B+"}},
-        {DecayKind::DoubleBetaPlus, "2B+", 0, {Positrons(2), Nothing()}, {"2B+", ""}},
-        {DecayKind::Proton, "p", 0, {Protons(1), Nothing()}, {"p", ""}},
-        {DecayKind::TwoProton, "2p", 0, {Protons(2), Nothing()}, {"2p", ""}},
-        {DecayKind::Neutron, "n", 0, {Neutrons(1), Nothing()}, {"n", ""}},
-        {DecayKind::TwoNeutron, "2n", 0, {Neutrons(2), Nothing()}, {"2n", ""}},
+        {DecayKind::BetaMinus, "B-", 0, {Electrons(1)}, {"B-", ""}},
+        {DecayKind::ElectronCapture, "EC", 1, {}, {"EC", "B+"}},
+        {DecayKind::BetaPlus, "B+", 0, {Positrons(1)}, {"B+", "e+"}},
+        {DecayKind::Alpha, "A", 0, {Alpha()}, {"A", ""}},
+        {DecayKind::DoubleBetaMinus, "2B-", 0, {Electrons(2)}, {"2B-", ""}},
+        {DecayKind::DoubleElectronCapture, "2EC", 2, {}, {"2EC", "2B+"}},
+        {DecayKind::DoubleBetaPlus, "2B+", 0, {Positrons(2)}, {"2B+", ""}},
+        {DecayKind::Proton, "p", 0, {Protons(1)}, {"p", ""}},
+        {DecayKind::TwoProton, "2p", 0, {Protons(2)}, {"2p", ""}},
+        {DecayKind::Neutron, "n", 0, {Neutrons(1)}, {"n", ""}},
+        {DecayKind::TwoNeutron, "2n", 0, {Neutrons(2)}, {"2n", ""}},
         {DecayKind::BetaMinusNeutron, "B-n", 0, {Electrons(1), Neutrons(1)}, {"B-n", ""}},
         {DecayKind::BetaMinusTwoNeutron, "B-2n", 0, {Electrons(1), Neutrons(2)}, {"B-2n", ""}},
-        {DecayKind::ElectronCaptureProton, "ECp", 1, {Protons(1), Nothing()}, {"B+p", "ECp"}},
+        {DecayKind::ElectronCaptureProton, "ECp", 1, {Protons(1)}, {"B+p", "ECp"}},
         {DecayKind::BetaMinusAlpha, "B-a", 0, {Electrons(1), Alpha()}, {"B-A", ""}},
-        {DecayKind::ElectronCaptureAlpha, "ECa", 1, {Alpha(), Nothing()}, {"B+A", "ECA"}},
-        {DecayKind::IsomericTransition, "IT", 0, {Nothing(), Nothing()}, {"IT", ""}},
+        {DecayKind::ElectronCaptureAlpha, "ECa", 1, {Alpha()}, {"B+A", "ECA"}},
+        {DecayKind::IsomericTransition, "IT", 0, {}, {"IT", ""}},
     }};
     return shapes;
 }
@@ -185,13 +182,7 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
         if (shape.kind == DecayKind::IsomericTransition && isomer == ' ') {
             continue;
         }
-        std::vector<Term> emitted;
-        for (const Term& term : shape.emitted) {
-            if (term.count > 0) {
-                emitted.push_back(term);
-            }
-        }
-        const std::optional<Reaction> reaction = Breakup(parent, shape.captured, emitted);
+        const std::optional<Reaction> reaction = Breakup(parent, shape.captured, shape.emitted);
         if (!reaction) {
             continue;
         }

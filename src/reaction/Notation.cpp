@@ -430,7 +430,7 @@ bool Parser::ParseDecayCode(std::vector<DecayCodeItem>& items, std::size_t close
         {"g", DecayItem::Emitted, {Particle::Gamma, 0, 0}},
     }};
     while (true) {
-        while (i_ < close && (IsBlank(s_[i_]) || s_[i_] == ',')) {
+        while (i_ < close && IsBlank(s_[i_])) {
             ++i_;
         }
         if (i_ >= close) {

@@ -47,10 +47,11 @@ public:
         if (heavy_.size() > kMostHeavyInATabulatedEnergy) {
             return std::nullopt;
         }
-        // Candidates are centred on the nuclides a tabulated energy must
-        // account for; the light ones may stay in the remainder.
+        // A tabulated energy must hold every heavy nuclide of Q, so centring
+        // the candidates on one of them finds all; the light ones may stay in
+        // the remainder. Without heavy nuclides, each nuclide of Q is a centre.
         const std::span<const MassTerm> anchors =
-            heavy_.empty() ? combination_ : std::span<const MassTerm>(heavy_);
+            heavy_.empty() ? combination_ : std::span<const MassTerm>(heavy_.data(), 1);
         std::array<TemplateOffset, 4> storage;
         for (std::size_t k = 0; k <= ame::kReactionEnergyCount; ++k) {
             std::optional<ame::ReactionEnergy> quantity;

@@ -192,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                          kRct2.substr(0, kRct2.rfind("0  2 H")) +
                              "0  2 H    1    2224.57    0.00   2224.57    0.00\n",
                          "rct2.txt", 4, "The Q(4B-) is blank: the line is cut short."},
+        EditionErrorCase{"ListedTwice", kRct1 + kRct1.substr(kRct1.find("0  2 H")), kRct2,
+                         "rct1.txt", 5, "listed twice"},
         EditionErrorCase{"NoDataLine", "rct1\n", kRct2, "rct1.txt", 0, "No data line"},
         EditionErrorCase{"Empty", kRct1, "", "rct2.txt", 0, "empty"}),
     [](const testing::TestParamInfo<EditionErrorCase>& info) {

@@ -122,5 +122,29 @@ TEST_F(RandomReactions, SigmaIsNeverNegative) {
     EXPECT_GT(tabulated, 2500);
 }
 
+TEST_F(RandomReactions, EveryDecayCodeReadsBackAsItsDecay) {
+    const Engine engine(*table_);
+    std::mt19937 random(238);
+    const auto entries = table_->entries();
+    int decays = 0;
+    for (int i = 0; i < 400; ++i) {
+        const ame::MassEntry& entry = entries[random() % entries.size()];
+        const Result<std::vector<Decay>, Error> found = engine.Decays(entry.Z, entry.A);
+        if (!found.ok()) {
+            continue;  // no mass
+        }
+        for (const Decay& decay : found.value()) {
+            ++decays;
+            const std::string text =
+                Name(Species{Particle::Nuclide, entry.Z, entry.A}) + "(" + decay.code + ")";
+            const Result<Reaction, Error> reaction = engine.Parse(text);
+            ASSERT_TRUE(reaction.ok()) << text << ": " << reaction.error().message;
+            EXPECT_EQ(Format(reaction.value()), Format(decay.reaction)) << text;
+            EXPECT_EQ(engine.Q(reaction.value())->keV, decay.q.keV) << text;
+        }
+    }
+    EXPECT_GT(decays, 400);
+}
+
 }  // namespace
 }  // namespace nuk::reaction
