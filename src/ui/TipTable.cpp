@@ -5,13 +5,29 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "ame/DataFiles.h"
+#include "ame/MassLine.h"
+#include "ame/TextFile.h"
 #include "nuclide/MassTable.h"
 
 namespace nuk {
 
 namespace {
+
+// Below the last digit of each column of the table: 1e-5 keV of the energies
+// (1e-8 MeV), 1e-5 micro-u of the atomic mass (1e-11 u); far above the
+// difference of two readings of one text.
+constexpr double kEnergyTolerance = 1e-9;  // MeV
+constexpr double kMassTolerance = 1e-12;   // u
+constexpr double kMevPerKeV = 1e-3;
+constexpr double kUPerMicroU = 1e-6;
+
+bool Near(double a, double b, double tolerance) {
+    return std::fabs(a - b) <= tolerance;
+}
 
 // 2020 of "AME2020"; nothing for a name of another form.
 std::optional<int> EditionYear(std::string_view edition) {
@@ -29,56 +45,75 @@ std::optional<int> EditionYear(std::string_view edition) {
     return year;
 }
 
-// Below the last digit of each column of the table: 1e-5 keV of the energies
-// (1e-8 MeV), 1e-5 micro-u of the atomic mass (1e-11 u); far above the
-// difference of two readings of one text.
-constexpr double kEnergyTolerance = 1e-9;  // MeV
-constexpr double kMassTolerance = 1e-12;   // u
-constexpr double kMevPerKeV = 1e-3;
-constexpr double kUPerMicroU = 1e-6;
-
-bool Near(double a, double b, double tolerance) {
-    return std::fabs(a - b) <= tolerance;
+// The edition that MassTable.dat's comment header names ("... (AME2020)"),
+// found without reading the table's lines.
+std::string EditionOf(const ame::TextFile& table) {
+    std::vector<std::string> header;
+    ame::LineCursor cursor(table.bytes);
+    std::string_view line;
+    while (cursor.Next(line) && line.starts_with('*')) {
+        header.emplace_back(line);
+    }
+    return ame::EditionNamedIn(header);
 }
 
-bool AllExist(const ame::EditionFiles& files) {
+struct EnergyTexts {
+    ame::TextFile rct1;
+    ame::TextFile rct2;
+};
+
+// The reaction-energy files of the edition in the data folder, read; nothing
+// when the folder holds none of that edition.
+std::optional<Result<EnergyTexts, ame::LoadError>> ReadEnergyFiles(
+    const std::string& edition, const std::filesystem::path& dataFolder) {
+    const std::optional<int> year = EditionYear(edition);
+    const std::optional<ame::EditionFiles> files =
+        year ? ame::EditionFilesIn(dataFolder, *year) : std::nullopt;
     std::error_code error;
-    return std::filesystem::is_regular_file(files.rct1, error) &&
-           std::filesystem::is_regular_file(files.rct2, error);
+    if (!files || !std::filesystem::exists(files->rct1, error) ||
+        !std::filesystem::exists(files->rct2, error)) {
+        return std::nullopt;
+    }
+    auto rct1 = ame::ReadTextFile(files->rct1);
+    if (!rct1) {
+        return rct1.error();
+    }
+    auto rct2 = ame::ReadTextFile(files->rct2);
+    if (!rct2) {
+        return rct2.error();
+    }
+    return EnergyTexts{std::move(*rct1), std::move(*rct2)};
 }
 
 }  // namespace
 
 Result<TipTable, ame::LoadError> LoadTipTable(const std::filesystem::path& programFolder,
                                               TipEnergies energies) {
-    const std::filesystem::path massTable = programFolder / kMassTableFileName;
-    auto masses = ame::LoadMassFile(massTable);
-    if (!masses) {
-        return masses.error();
+    auto text = ame::ReadTextFile(programFolder / kMassTableFileName);
+    if (!text) {
+        return text.error();
     }
-    TipTable tip{std::move(*masses), {}};
-    if (energies == TipEnergies::Skip) {
-        return tip;
+    std::string energiesProblem;
+    if (energies == TipEnergies::Read) {
+        // The edition's reaction-energy files go with the masses they were
+        // worked out from; the loader refuses files that name another
+        // edition than the table does.
+        if (auto read = ReadEnergyFiles(EditionOf(*text), ame::DataFolderBeside(programFolder))) {
+            if (!*read) {
+                energiesProblem = LoadErrorText(read->error());
+            } else if (auto table = ame::LoadEditionTexts(*text, (*read)->rct1, (*read)->rct2)) {
+                return TipTable{std::move(*table), {}};
+            } else {
+                // A fault of MassTable.dat itself is met again below.
+                energiesProblem = LoadErrorText(table.error());
+            }
+        }
     }
-    const std::string edition = tip.table.provenance().edition;
-    const std::optional<int> year = EditionYear(edition);
-    const std::optional<ame::EditionFiles> files =
-        year ? ame::EditionFilesIn(ame::DataFolderBeside(programFolder), *year) : std::nullopt;
-    if (!files || !AllExist(*files)) {
-        return tip;
+    auto table = ame::LoadMassText(*text);
+    if (!table) {
+        return table.error();
     }
-    // The edition's reaction-energy files go with the masses they were
-    // worked out from: the loader refuses files that name another edition,
-    // and a table read again that no longer names this one keeps none.
-    auto withEnergies = ame::LoadEdition(massTable, files->rct1, files->rct2);
-    if (!withEnergies) {
-        tip.energiesProblem = LoadErrorText(withEnergies.error());
-        return tip;
-    }
-    if (withEnergies->provenance().edition == edition) {
-        tip.table = std::move(*withEnergies);
-    }
-    return tip;
+    return TipTable{std::move(*table), std::move(energiesProblem)};
 }
 
 bool SameAsTable(const std::array<double, kSlotCount>& values, const ame::MassEntry& entry) {
