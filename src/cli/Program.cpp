@@ -1,0 +1,97 @@
+#include "cli/Program.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <ostream>
+
+#include "cli/commands/Command.h"
+#include "cli/commands/HelpTexts.h"
+#include "format/Version.h"
+
+namespace nuk::cli {
+
+namespace {
+
+void AddSettings(CLI::App& app, Settings& settings) {
+    auto* json = app.add_flag_callback(
+        "--json", [&settings] { settings.format = OutputFormat::Json; },
+        "JSON Lines: one object per result, every digit");
+    auto* csv = app.add_flag_callback(
+        "--csv", [&settings] { settings.format = OutputFormat::Csv; },
+        "CSV: a header row, then one row per result, every digit");
+    json->excludes(csv);
+    app.add_option("--unit", settings.unit, "Energy unit of the output (default MeV)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, EnergyUnit>{{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}},
+            CLI::ignore_case))
+        ->option_text("keV|MeV");
+    auto* edition =
+        app.add_option("--edition", settings.edition,
+                       "Shipped evaluation with its reaction-energy files (default 2020)")
+            ->check(CLI::IsMember({2003, 2012, 2016, 2020}))
+            ->option_text("2003|2012|2016|2020");
+    auto* table = app.add_option("--table", settings.table,
+                                 "A mass file of any AME layout or MassTable.dat; sigma of Q "
+                                 "then comes from the masses in quadrature")
+                      ->check(CLI::ExistingFile)
+                      ->option_text("FILE");
+    table->excludes(edition);
+}
+
+}  // namespace
+
+int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& dataFolder,
+               Streams streams) {
+    CLI::App app(std::string(kProgramHelp), "nuk");
+    app.set_version_flag("--version", std::string("nuk ") + kVersion, "Show the version and exit");
+    app.set_help_flag("-h,--help", "Show this help and exit");
+    app.footer(std::string(kProgramFooter));
+    app.require_subcommand(0, 1);
+    app.fallthrough();
+    Settings settings;
+    AddSettings(app, settings);
+
+    auto commands = AllCommands();
+    std::vector<CLI::App*> subcommands;
+    for (auto& command : commands) {
+        subcommands.push_back(command->Add(app));
+    }
+
+    try {
+        std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
+        app.parse(arguments);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, streams.out, streams.err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, streams.out, streams.err);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e, streams.out, streams.err);
+    } catch (const CLI::ParseError& e) {
+        streams.err << "nuk: " << e.what() << "\nRun 'nuk --help' for the usage.\n";
+        return kExitUsage;
+    }
+
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!subcommands[i]->parsed()) {
+            continue;
+        }
+        try {
+            Session session(settings, dataFolder, streams);
+            return commands[i]->Run(session);
+        } catch (const std::exception& e) {
+            // Out of memory or a stream that failed: said plainly, not a crash.
+            streams.err << "nuk: " << e.what() << '\n';
+            return kExitBadInput;
+        }
+    }
+    std::string names;
+    for (const CLI::App* subcommand : subcommands) {
+        names += (names.empty() ? "" : ", ") + subcommand->get_name();
+    }
+    streams.err << "nuk: a command is required: " << names << "\nRun 'nuk --help' for the usage.\n";
+    return kExitUsage;
+}
+
+}  // namespace nuk::cli

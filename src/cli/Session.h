@@ -1,0 +1,78 @@
+#pragma once
+// The command line `nuk`: a thin face over the reaction engine. Program.cpp
+// reads the arguments (CLI11) into Settings and hands a Session to the chosen
+// Command (commands/); each command checks all its input, then writes Records
+// through the shared output layer (output/). The Session loads the mass table
+// and NUBASE once per run; nothing is global, and the streams are passed in so
+// that tests run commands in-process.
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ame/Nubase.h"
+#include "ame/Table.h"
+#include "cli/output/Writer.h"
+#include "reaction/Engine.h"
+
+namespace nuk::cli {
+
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitBadInput = 1,  // a notation, a nuclide or a data file that cannot be used
+    kExitUsage = 2,     // arguments the program does not understand
+};
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// What the arguments chose, common to every command.
+struct Settings {
+    OutputFormat format = OutputFormat::Table;
+    EnergyUnit unit = EnergyUnit::MeV;
+    std::optional<int> edition;                  // 2003, 2012, 2016, 2020; shipped AME2020 if unset
+    std::optional<std::filesystem::path> table;  // a mass file of any layout instead of an edition
+};
+
+class Session {
+public:
+    // `dataFolder` holds the shipped evaluations (share/nuklidoran2 beside bin/).
+    Session(Settings settings, std::filesystem::path dataFolder, Streams streams);
+    ~Session();
+
+    const Settings& settings() const { return settings_; }
+    Streams& streams() { return streams_; }
+
+    // The engine over the chosen table (and NUBASE), loaded at the first call;
+    // null after a load error, which has been reported on the error stream.
+    const reaction::Engine* Engine();
+
+    // A message on the error stream: "nuk: ..." with the caret under the
+    // offending character of `input` when a position is given.
+    void ReportError(std::string_view message, std::string_view input = {},
+                     std::optional<std::size_t> position = std::nullopt);
+
+    // The writer of the chosen format on the output stream.
+    std::unique_ptr<Writer> MakeWriter(std::vector<const Sheet*> sheets, bool withLines = false);
+
+    // "AME2020 (mass.mas20 1f2e..., rct1.mas20 ..., rct2.mas20 ...), NUBASE2020 (...), CODATA 2018"
+    std::string ProvenanceText() const;
+
+private:
+    bool Load();
+
+    Settings settings_;
+    std::filesystem::path dataFolder_;
+    Streams streams_;
+    bool loadTried_ = false;
+    std::optional<ame::Table> table_;
+    std::optional<ame::Nubase> nubase_;
+    std::unique_ptr<reaction::Engine> engine_;
+};
+
+}  // namespace nuk::cli

@@ -1,0 +1,135 @@
+#include "cli/commands/BatchCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "cli/Session.h"
+#include "cli/commands/HelpTexts.h"
+#include "cli/commands/NuclideLookup.h"
+#include "cli/commands/ResultSheets.h"
+
+namespace nuk::cli {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n\f\v");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r\n\f\v");
+    return text.substr(first, last - first + 1);
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+bool LooksLikeReaction(std::string_view text) {
+    if (text.find('(') != std::string_view::npos || text.find("->") != std::string_view::npos ||
+        text.find("→") != std::string_view::npos) {
+        return true;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '+' || i + 1 == text.size()) {
+            continue;
+        }
+        const bool spaced = i > 0 && IsSpace(text[i - 1]) && IsSpace(text[i + 1]);
+        const bool joined = !IsSpace(text[i + 1]);
+        if (spaced || joined) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CLI::App* BatchCommand::Add(CLI::App& program) {
+    CLI::App* command = program.add_subcommand(
+        "batch", "Reactions and nuclides from a file or standard input, one a line");
+    command->add_option("FILE", file_, "The lines to read; '-' or none for standard input")
+        ->check(CLI::ExistingFile | CLI::IsMember({"-"}))
+        ->option_text("FILE");
+    command->footer(std::string(kBatchHelp) + "\n\n" + std::string(kNotationHelp) + "\n\n" +
+                    std::string(kCommonOptionsHelp));
+    return command;
+}
+
+int BatchCommand::Run(Session& session) {
+    if (file_ == "-") {
+        return RunBatch(session, session.streams().in);
+    }
+    std::ifstream input(file_, std::ios::binary);
+    if (!input) {
+        session.ReportError("cannot read " + file_);
+        return kExitBadInput;
+    }
+    return RunBatch(session, input);
+}
+
+int RunBatch(Session& session, std::istream& input) {
+    const reaction::Engine* engine = session.Engine();
+    if (engine == nullptr) {
+        return kExitBadInput;
+    }
+    const std::string provenance = session.ProvenanceText();
+    auto writer = session.MakeWriter({&ReactionSheet(), &NuclideSheet()}, true);
+
+    std::size_t lineNumber = 0;
+    std::size_t results = 0;
+    std::size_t failures = 0;
+    std::size_t firstFailure = 0;
+    std::string line;
+    while (std::getline(input, line)) {
+        ++lineNumber;
+        const std::string_view text = Trimmed(line);
+        if (text.empty() || text.front() == '#') {
+            continue;
+        }
+        ++results;
+        // Positions of errors count from the start of the trimmed text, which
+        // is what the error record echoes.
+        auto fail = [&](const reaction::Error& error) {
+            writer->Write(
+                ErrorRecord{lineNumber, std::string(text), error.message, error.position});
+            if (failures++ == 0) {
+                firstFailure = lineNumber;
+            }
+        };
+        if (LooksLikeReaction(text)) {
+            auto result = EvaluateReaction(*engine, text);
+            if (!result) {
+                fail(result.error());
+                continue;
+            }
+            Record record =
+                ReactionRecord(text, result->reaction, result->q, result->threshold, provenance);
+            record.line = lineNumber;
+            writer->Write(record);
+        } else {
+            auto properties = LookUpProperties(*engine, text);
+            if (!properties) {
+                fail(properties.error());
+                continue;
+            }
+            Record record = NuclideRecord(*properties, provenance);
+            record.input = std::string(text);
+            record.line = lineNumber;
+            writer->Write(record);
+        }
+    }
+    writer->Note("Data: " + provenance);
+    writer->Finish();
+    if (failures > 0) {
+        session.ReportError(std::to_string(failures) + " of " + std::to_string(results) +
+                            " lines could not be computed (the first: line " +
+                            std::to_string(firstFailure) + "); see their error records");
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+}  // namespace nuk::cli

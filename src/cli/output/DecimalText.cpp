@@ -1,0 +1,144 @@
+#include "cli/output/DecimalText.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace nuk::cli {
+
+namespace {
+
+void StripLeadingZeros(std::string& digits) {
+    const auto first = digits.find_first_not_of('0');
+    digits.erase(0, first == std::string::npos ? digits.size() - 1 : first);
+}
+
+}  // namespace
+
+Decimal ToDecimal(double value) {
+    assert(std::isfinite(value));
+    char buffer[40];
+    // Shortest round-trip form "d.ddde+XX" (or "de+XX").
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    assert(ec == std::errc());
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+
+    Decimal number;
+    if (text.front() == '-') {
+        number.negative = true;
+        text.remove_prefix(1);
+    }
+    const auto e = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int power = 0;
+    const auto exponentText = text.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), power);
+    // Trailing zeros carry no information: drop them into the exponent.
+    int exponent = power - static_cast<int>(digits.size()) + 1;
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    number.digits = digits;
+    number.exponent = exponent;
+    if (number.isZero()) {
+        number = Decimal{};
+    }
+    return number;
+}
+
+Decimal Scaled(Decimal number, int power) {
+    if (!number.isZero()) {
+        number.exponent += power;
+    }
+    return number;
+}
+
+Decimal RoundedAt(const Decimal& number, int power) {
+    if (number.exponent >= power) {
+        return number;
+    }
+    const auto dropped = static_cast<std::size_t>(power - number.exponent);
+    std::string digits = number.digits;
+    if (digits.size() <= dropped) {
+        digits.insert(0, dropped - digits.size() + 1, '0');
+    }
+    const bool roundUp = digits[digits.size() - dropped] >= '5';
+    digits.resize(digits.size() - dropped);
+    if (roundUp) {
+        auto i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    StripLeadingZeros(digits);
+    Decimal rounded;
+    if (digits != "0") {
+        rounded.negative = number.negative;
+        rounded.digits = digits;
+        rounded.exponent = power;
+    }
+    return rounded;
+}
+
+std::string FixedText(const Decimal& number, int decimals) {
+    const Decimal rounded = RoundedAt(number, -decimals);
+    std::string digits = rounded.digits;
+    // Bring the digits to the exponent -max(decimals, 0).
+    const int target = -std::max(decimals, 0);
+    if (!rounded.isZero()) {
+        digits.append(static_cast<std::size_t>(rounded.exponent - target), '0');
+    } else {
+        digits.assign(1, '0');
+        digits.append(static_cast<std::size_t>(-target), '0');
+    }
+    std::string text;
+    if (rounded.negative) {
+        text += '-';
+    }
+    const auto fraction = static_cast<std::size_t>(-target);
+    if (fraction == 0) {
+        return text + digits;
+    }
+    if (digits.size() <= fraction) {
+        digits.insert(0, fraction - digits.size() + 1, '0');
+    }
+    text.append(digits, 0, digits.size() - fraction);
+    text += '.';
+    text.append(digits, digits.size() - fraction, fraction);
+    return text;
+}
+
+std::string PlainText(const Decimal& number) {
+    return FixedText(number, std::max(0, -number.exponent));
+}
+
+RoundedValue RoundToUncertainty(const Decimal& value, const Decimal& sigma) {
+    if (sigma.isZero()) {
+        return {PlainText(value), "0"};
+    }
+    // Two significant digits: the last kept one is one place below the
+    // leading digit, unless rounding carries into a new leading digit
+    // (99.6 -> 100, whose two digits are "10" in the hundreds).
+    int last = sigma.leadingPower() - 1;
+    if (RoundedAt(sigma, last).leadingPower() > sigma.leadingPower()) {
+        ++last;
+    }
+    return {FixedText(value, -last), FixedText(sigma, -last)};
+}
+
+}  // namespace nuk::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuk::cli {
+
+// The lines that show where a notation goes wrong: the text, indented, and a
+// caret under the character at `position` (counted in characters, so that
+// "→" takes one column like any other).
+std::string CaretLines(std::string_view input, std::size_t position);
+
+// "nuk: <message>" and, when a position is known, the caret lines.
+std::string ErrorText(std::string_view message, std::string_view input,
+                      std::optional<std::size_t> position);
+
+}  // namespace nuk::cli

@@ -1,0 +1,73 @@
+#include "cli/output/ValueText.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace nuk::cli {
+
+int ShownPower(ColumnKind kind, EnergyUnit unit) {
+    switch (kind) {
+        case ColumnKind::Energy:
+            return unit == EnergyUnit::MeV ? -3 : 0;
+        case ColumnKind::AtomicMass:
+            return -6;
+        default:
+            return 0;
+    }
+}
+
+std::string ShownUnit(const Column& column, EnergyUnit unit) {
+    switch (column.kind) {
+        case ColumnKind::Energy:
+            return UnitName(unit);
+        case ColumnKind::AtomicMass:
+            return "u";
+        default:
+            return column.unit;
+    }
+}
+
+std::string FullText(double base, int power) {
+    return PlainText(Scaled(ToDecimal(base), power));
+}
+
+double FullValue(double base, int power) {
+    if (power == 0) {
+        return base;
+    }
+    const std::string text = FullText(base, power);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+RoundedValue HumanText(const Measure& measure, int power) {
+    if (!measure.known || !std::isfinite(measure.value)) {
+        return {"*", ""};
+    }
+    RoundedValue text = RoundToUncertainty(Scaled(ToDecimal(measure.value), power),
+                                           Scaled(ToDecimal(measure.sigma), power));
+    if (measure.estimated) {
+        text.value += '#';
+    }
+    return text;
+}
+
+std::string ShortRealText(double value) {
+    if (!std::isfinite(value)) {
+        return RealText(value);
+    }
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string RealText(double value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "" : (value > 0 ? "inf" : "-inf");
+    }
+    return PlainText(ToDecimal(value));
+}
+
+}  // namespace nuk::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "cli/output/DecimalText.h"
+#include "cli/output/Record.h"
+#include "cli/output/Writer.h"
+
+namespace nuk::cli {
+
+// The power of ten from a column's base unit to the unit shown: keV -> MeV
+// is -3, micro-u -> u is -6; 0 for columns without a unit.
+int ShownPower(ColumnKind kind, EnergyUnit unit);
+
+// The unit a column's numbers are shown in ("MeV", "u", "%"), or "".
+std::string ShownUnit(const Column& column, EnergyUnit unit);
+
+// Every digit of a base-unit value in the shown unit, scaled exactly.
+std::string FullText(double base, int power);
+// The double nearest to that text (what JSON carries).
+double FullValue(double base, int power);
+
+// A measure for a person: sigma to two significant digits, the value to the
+// same place, "#" after an estimated value, "*" for an unknown one.
+RoundedValue HumanText(const Measure& measure, int power);
+
+// Every digit of a plain number, positional: "100", "0.3", "0.00000000022".
+std::string RealText(double value);
+// The shortest text of a number for a person: "100", "0.3", "2.2e-10".
+std::string ShortRealText(double value);
+
+}  // namespace nuk::cli
