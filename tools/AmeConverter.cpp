@@ -61,9 +61,8 @@ std::string ConvertDataLine(std::string_view line, Layout layout, std::size_t li
         if (!fitted) {
             throw ConversionError(lineNumber,
                                   "the " + std::string(kValueNames[i]) + " \"" +
-                                      std::string(TrimBlanks(text)) +
-                                      "\" does not fit into the " + std::to_string(target.width) +
-                                      " columns of its field");
+                                      std::string(TrimBlanks(text)) + "\" does not fit into the " +
+                                      std::to_string(target.width) + " columns of its field");
         }
         out.replace(target.first - 1, target.width, *fitted);
     }
