@@ -8,12 +8,13 @@
 #include "ame/Table.h"
 #include "ame/TextFile.h"
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
 
 bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(' ') == std::string_view::npos;
+    return TrimBlanks(line).empty();
 }
 
 // MassTable.dat closes with this line; nothing after it is read.
@@ -41,8 +42,7 @@ int StandardFields(std::string_view line, ReactionLayout layout) {
     int count = 0;
     for (const ValueField& field : ColumnsOf(layout).values) {
         const std::string_view text = Columns(line, field.first, field.width);
-        count += text.find_first_not_of(' ') != std::string_view::npos &&
-                 HasStandardPlacement(text, field);
+        count += !TrimBlanks(text).empty() && HasStandardPlacement(text, field);
     }
     return count;
 }
@@ -112,11 +112,8 @@ Result<ReactionFileData, LoadError> ReadReactionFile(const TextFile& file, bool 
         if (IsBlank(line) || IsColumnHeading(line)) {
             continue;
         }
-        if (!IsReactionLine(line, *layout)) {
-            return LineError(path, cursor.lineNumber(),
-                             "This line is no data line of the " + std::string(NameOf(*layout)) +
-                                 " layout of the reaction-energy files.");
-        }
+        // ReadReactionLine checks the whole line: a line out of place is
+        // refused as no data line of the layout.
         auto parsed = ReadReactionLine(line, *layout, secondFile);
         if (!parsed) {
             return LineError(path, cursor.lineNumber(), parsed.error());
@@ -258,9 +255,9 @@ Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& 
         std::unordered_set<long> seen;
         for (const ReactionLine& line : data->lines) {
             if (!seen.insert(static_cast<long>(line.A) * 1000 + line.Z).second) {
-                return LineError(path, line.lineNumber,
-                                 "The nuclide " + std::to_string(line.A) + line.element +
-                                     " is listed twice.");
+                return LineError(
+                    path, line.lineNumber,
+                    "The nuclide " + std::to_string(line.A) + line.element + " is listed twice.");
             }
             for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
                 const auto which = static_cast<ReactionEnergy>(file * kReactionValuesPerFile + i);

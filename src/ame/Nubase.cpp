@@ -9,22 +9,15 @@
 #include "ame/MassLine.h"
 #include "ame/NubaseLayout.h"
 #include "ame/TextFile.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string_view Field(std::string_view line, const TextField& field) {
-    return Trimmed(Columns(line, field));
+    return TrimBlanks(Columns(line, field));
 }
 
 bool IsDigit(char c) {
@@ -183,7 +176,7 @@ DecayMode ReadDecay(std::string_view entry) {
 void ReadDecays(std::string_view text, NuclearState& state) {
     while (!text.empty()) {
         const auto end = text.find(';');
-        const std::string_view entry = Trimmed(text.substr(0, end));
+        const std::string_view entry = TrimBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (entry.empty()) {
             continue;
@@ -311,7 +304,7 @@ Result<Nubase, LoadError> LoadNubaseText(const TextFile& file) {
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;
         }
-        if (line.starts_with('#') || Trimmed(line).empty()) {
+        if (line.starts_with('#') || TrimBlanks(line).empty()) {
             continue;
         }
         auto state = ReadStateLine(line);

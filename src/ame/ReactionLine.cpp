@@ -2,6 +2,7 @@
 
 #include "ame/MassLine.h"
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view kEnergyNames[2][kReactionValuesPerFile] = {
 bool HasReactionIdentity(std::string_view line) {
     return line.size() >= kReactionIdentityWidth && line[4] == ' ' && line[11] == ' ' &&
            IntegerColumns(line, kReactionA) && IntegerColumns(line, kReactionZ) &&
-           Columns(line, kReactionElement).find_first_not_of(' ') != std::string_view::npos;
+           !TrimBlanks(Columns(line, kReactionElement)).empty();
 }
 
 bool IsReactionLine(std::string_view line, ReactionLayout layout) {
@@ -35,6 +36,20 @@ bool IsReactionLine(std::string_view line, ReactionLayout layout) {
 Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, ReactionLayout layout,
                                                    bool secondFile) {
     const ReactionColumns& columns = ColumnsOf(layout);
+    // Every field is read once, and all of them before any value is judged:
+    // a line out of place is refused as such first.
+    std::array<FieldValue, 2 * kReactionValuesPerFile> fields;
+    bool fits = line.size() <= columns.lineWidth && HasReactionIdentity(line);
+    for (std::size_t i = 0; fits && i < fields.size(); ++i) {
+        const ValueField& field = columns.values[i];
+        // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
+        // a column before the decimals of its neighbours.
+        fits = ReadFieldOfLine(line, field, Placement::RightJustified, fields[i]);
+    }
+    if (!fits) {
+        return "This line is no data line of the " + std::string(NameOf(layout)) +
+               " layout of the reaction-energy files.";
+    }
     ReactionLine out;
     out.A = *IntegerColumns(line, kReactionA);
     out.Z = *IntegerColumns(line, kReactionZ);
@@ -43,23 +58,10 @@ Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, Reacti
                " is no nuclide (Z from 0 to " + std::to_string(kMaxTableZ) + ", A from 1 to " +
                std::to_string(kMaxTableA) + ", Z not above A).";
     }
-    const std::string_view element = Columns(line, kReactionElement);
-    const auto first = element.find_first_not_of(' ');
-    out.element = std::string(element.substr(first, element.find_last_not_of(' ') - first + 1));
+    out.element = std::string(TrimBlanks(Columns(line, kReactionElement)));
     for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
-        const ValueField& valueField = columns.values[2 * i];
-        const ValueField& sigmaField = columns.values[2 * i + 1];
-        // Values stand anywhere in their fields: "0.0" of 4He's Q(a) ends
-        // a column before the decimals of its neighbours.
-        const auto value = ReadField(Columns(line, valueField.first, valueField.width), valueField,
-                                     Placement::RightJustified);
-        const auto sigma = ReadField(Columns(line, sigmaField.first, sigmaField.width), sigmaField,
-                                     Placement::RightJustified);
-        if (!value || !sigma) {
-            return "This line is no data line of the " + std::string(NameOf(layout)) +
-                   " layout of the reaction-energy files.";
-        }
-        auto measured = MeasuredOf(*value, *sigma, kEnergyNames[secondFile ? 1 : 0][i]);
+        auto measured =
+            MeasuredOf(fields[2 * i], fields[2 * i + 1], kEnergyNames[secondFile ? 1 : 0][i]);
         if (!measured) {
             return measured.error();
         }

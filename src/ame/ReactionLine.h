@@ -28,7 +28,9 @@ bool HasReactionIdentity(std::string_view line);
 // and a value (blank, "*", or a number with "." or "#") in each field.
 bool IsReactionLine(std::string_view line, ReactionLayout layout);
 
-// The nuclide and its six energies, or a sentence on what is wrong.
+// The nuclide and its six energies, or a sentence on what is wrong: first
+// whether the line fits the layout at all (IsReactionLine), then its
+// nuclide and values.
 Result<ReactionLine, std::string> ReadReactionLine(std::string_view line, ReactionLayout layout,
                                                    bool secondFile);
 

@@ -1,6 +1,8 @@
 #include "ame/TextFile.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -21,20 +23,26 @@ std::uint64_t RotateLeft(std::uint64_t value, int bits) {
     return (value << bits) | (value >> (64 - bits));
 }
 
-std::uint64_t Read64(const char* at) {
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(at[i]);
+// Little-endian reads, one load each where the machine is little-endian.
+template <typename Word>
+Word ReadLittleEndian(const char* at) {
+    Word value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, at, sizeof value);
+    } else {
+        for (int i = sizeof(Word) - 1; i >= 0; --i) {
+            value = static_cast<Word>((value << 8) | static_cast<unsigned char>(at[i]));
+        }
     }
     return value;
 }
 
+std::uint64_t Read64(const char* at) {
+    return ReadLittleEndian<std::uint64_t>(at);
+}
+
 std::uint32_t Read32(const char* at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(at[i]);
-    }
-    return value;
+    return ReadLittleEndian<std::uint32_t>(at);
 }
 
 std::uint64_t Round(std::uint64_t accumulator, std::uint64_t input) {
@@ -170,12 +178,13 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
     auto binary = [](unsigned char byte) {
         return (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F;
     };
-    unsigned anyBinary = 0;
+    // Byte-wide flags, so that the compiler checks a vector of bytes at a
+    // time.
+    unsigned char anyBinary = 0;
     for (const char c : file.bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        anyBinary |= static_cast<unsigned>((byte < 0x20) & (byte != '\r') & (byte != '\n') &
-                                           (byte != '\t')) |
-                     static_cast<unsigned>(byte == 0x7F);
+        anyBinary |= static_cast<unsigned char>(
+            ((byte < 0x20) & (byte != '\r') & (byte != '\n') & (byte != '\t')) | (byte == 0x7F));
     }
     if (anyBinary) {
         std::size_t lineNumber = 1;

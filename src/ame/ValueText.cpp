@@ -1,7 +1,17 @@
 #include "ame/ValueText.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
@@ -10,42 +20,14 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// Every power of ten up to 10^22 is a double exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
 
-// The 0-based index within the field of the decimal point.
-std::size_t MarkerIndex(const ValueField& field) {
-    return field.width - field.decimals - 1;
-}
-
-}  // namespace
-
-double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals) {
-    // Up to 15 significant digits fit a double's 53-bit mantissa exactly, and
-    // so does 10^k up to k = 22: one division then rounds correctly, the
-    // same double as any correct reading of the decimal text.
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    while (!integerDigits.empty() && integerDigits.front() == '0') {
-        integerDigits.remove_prefix(1);
-    }
-    if (integerDigits.size() + decimals.size() <= 15) {
-        std::uint64_t mantissa = 0;
-        for (const char c : integerDigits) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-        for (const char c : decimals) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-        const double value = static_cast<double>(mantissa) / kPowersOfTen[decimals.size()];
-        return negative ? -value : value;
-    }
+// A correct reading of [-]integerDigits.decimals however many digits it has.
+double LongDecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals) {
     std::string text;
     text.reserve(integerDigits.size() + decimals.size() + 3);
     if (negative) {
@@ -59,8 +41,39 @@ double DecimalValue(bool negative, std::string_view integerDigits, std::string_v
     return value;
 }
 
+// The double nearest to [-]mantissa / 10^decimals when a single division
+// gives it: both are doubles exactly, and one IEEE division then rounds
+// correctly, the same double as any correct reading of the decimal text.
+std::optional<double> ExactDecimal(bool negative, std::uint64_t mantissa, std::size_t decimals) {
+    if (mantissa >= kExactMantissaLimit || decimals >= std::size(kPowersOfTen)) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals) {
+    while (!integerDigits.empty() && integerDigits.front() == '0') {
+        integerDigits.remove_prefix(1);
+    }
+    // Up to 15 significant digits cannot overflow the mantissa.
+    if (integerDigits.size() + decimals.size() <= 15) {
+        std::uint64_t mantissa = 0;
+        for (const char c : integerDigits) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        for (const char c : decimals) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        return *ExactDecimal(negative, mantissa, decimals.size());
+    }
+    return LongDecimalValue(negative, integerDigits, decimals);
+}
+
 std::optional<ValueText> ParseValueText(std::string_view fieldText) {
-    const std::string_view text = Trimmed(fieldText);
+    const std::string_view text = TrimBlanks(fieldText);
     ValueText value;
     if (text.empty()) {
         return value;
@@ -95,57 +108,266 @@ bool HasStandardPlacement(std::string_view fieldText, const ValueField& field) {
     return ReadField(fieldText, field, Placement::Standard).has_value();
 }
 
-std::optional<FieldValue> ReadField(std::string_view text, const ValueField& field,
-                                    Placement placement) {
+namespace {
+
+// Any field, one character at a time.
+std::optional<FieldValue> ReadAnyField(std::string_view text, const ValueField& field,
+                                       Placement placement) {
+    // One pass over the characters: blanks, an optional sign, digits up to
+    // the point or "#" (in its fixed column for Standard), digits, blanks.
+    // The digits go straight into an integer mantissa.
     FieldValue out;
-    std::size_t first = 0;
-    while (first < text.size() && text[first] == ' ') {
-        ++first;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    while (at < end && *at == ' ') {
+        ++at;
     }
-    if (first == text.size()) {
+    if (at == end) {
         return out;
     }
-    std::size_t end = text.size();
-    while (text[end - 1] == ' ') {
-        --end;
-    }
     const bool standard = placement == Placement::Standard;
-    const std::size_t marker = MarkerIndex(field);
-    if (end - first == 1 && text[first] == '*') {
-        if (standard && first + 1 != marker) {
+    const std::size_t marker = PointIndex(field);
+    auto restIsBlank = [end](const char* from) {
+        while (from < end && *from == ' ') {
+            ++from;
+        }
+        return from == end;
+    };
+    if (*at == '*') {
+        if (!restIsBlank(at + 1) ||
+            (standard && static_cast<std::size_t>(at - begin) + 1 != marker)) {
             return std::nullopt;
         }
         out.kind = ValueText::Kind::NotCalculable;
         return out;
     }
-    std::size_t i = first;
-    if (text[i] == '-') {
-        out.negative = true;
-        ++i;
+    out.negative = *at == '-';
+    at += out.negative;
+    const char* const digits = at;
+    std::uint64_t mantissa = 0;
+    while (at < end && IsDigit(*at)) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        ++at;
     }
-    const std::size_t digits = i;
-    while (i < end && IsDigit(text[i])) {
-        ++i;
-    }
-    if (i == digits || i == end || (text[i] != '.' && text[i] != '#') ||
-        (standard && i != marker)) {
+    if (at == digits || at == end || (*at != '.' && *at != '#') ||
+        (standard && static_cast<std::size_t>(at - begin) != marker)) {
         return std::nullopt;
     }
-    out.integerDigits = text.substr(digits, i - digits);
-    out.estimated = text[i] == '#';
-    const std::size_t decimals = i + 1;
-    for (std::size_t k = decimals; k < end; ++k) {
-        if (!IsDigit(text[k])) {
-            return std::nullopt;
-        }
+    out.integerDigits = std::string_view(digits, static_cast<std::size_t>(at - digits));
+    out.estimated = *at == '#';
+    const char* const decimals = ++at;
+    while (at < end && IsDigit(*at)) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        ++at;
     }
-    if ((out.estimated && decimals != end) || (standard && end - decimals > field.decimals)) {
+    const auto decimalCount = static_cast<std::size_t>(at - decimals);
+    if (!restIsBlank(at) || (out.estimated && decimalCount != 0) ||
+        (standard && decimalCount > field.decimals)) {
         return std::nullopt;
     }
-    out.decimals = text.substr(decimals, end - decimals);
+    out.decimals = std::string_view(decimals, decimalCount);
     out.kind = ValueText::Kind::Number;
-    out.value = DecimalValue(out.negative, out.integerDigits, out.decimals);
+    // More than 19 digits may have wrapped the mantissa: read them the long
+    // way, as a mantissa of 2^53 or more must be.
+    const auto quotient = out.integerDigits.size() + decimalCount <= 19
+                              ? ExactDecimal(out.negative, mantissa, decimalCount)
+                              : std::nullopt;
+    out.value = quotient ? *quotient : DecimalValue(out.negative, out.integerDigits, out.decimals);
     return out;
+}
+
+}  // namespace
+
+namespace {
+
+// Eight bytes of text as a little-endian word: the first character in the
+// lowest byte.
+std::uint64_t Load8(const char* at) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    } else {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) {
+            word = (word << 8) | static_cast<unsigned char>(at[i]);
+        }
+        return word;
+    }
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+
+// Bits 0..15 of digits / blanks set where byte i of at[0..16) is an ASCII
+// digit / a blank.
+struct ByteClasses {
+    unsigned digits;
+    unsigned blanks;
+};
+
+#if !defined(__SSE2__)
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Bit i set when byte i of the word is an ASCII digit / a blank.
+unsigned DigitBits(std::uint64_t word) {
+    const std::uint64_t offset = word ^ (0x30 * kEachByte);  // a digit's value, 0..9
+    const std::uint64_t notBelowTen =
+        (((offset | kHighBits) - 10 * kEachByte) | offset) & kHighBits;
+    return static_cast<unsigned>((((~notBelowTen & kHighBits) >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+unsigned BlankBits(std::uint64_t word) {
+    const std::uint64_t other = word ^ (0x20 * kEachByte);
+    const std::uint64_t zero =
+        ~(((other & ~kHighBits) + ~kHighBits) | other) & kHighBits;  // high bit of each zero byte
+    return static_cast<unsigned>(((zero >> 7) * 0x0102040810204080ULL) >> 56);
+}
+#endif
+
+ByteClasses Classify16(const char* at) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+    const __m128i blanks = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
+            static_cast<unsigned>(_mm_movemask_epi8(blanks))};
+#else
+    const std::uint64_t low = Load8(at);
+    const std::uint64_t high = Load8(at + 8);
+    return {DigitBits(low) | DigitBits(high) << 8, BlankBits(low) | BlankBits(high) << 8};
+#endif
+}
+
+// The number that eight digit values spell, one a byte, the most
+// significant in the lowest byte.
+std::uint64_t EightDigits(std::uint64_t values) {
+    values = (values * 10 + (values >> 8)) & 0x00FF00FF00FF00FFULL;
+    values = (values * 100 + (values >> 16)) & 0x0000FFFF0000FFFFULL;
+    return (values * 10000 + (values >> 32)) & 0xFFFFFFFFULL;
+}
+
+// The digit characters of the bytes that keep selects as digit values, the
+// other bytes as 0. Masking before subtracting keeps a blank from
+// borrowing from its neighbour.
+std::uint64_t DigitValues(std::uint64_t word, std::uint64_t keep) {
+    return (word & keep) - (0x30 * kEachByte & keep);
+}
+
+constexpr std::size_t kFastWidth = 16;
+
+std::string_view Columns(std::string_view line, const ValueField& field) {
+    const std::size_t start = field.first - 1;
+    return line.size() <= start ? std::string_view{} : line.substr(start, field.width);
+}
+
+}  // namespace
+
+bool ReadFieldOfLine(std::string_view line, const ValueField& field, Placement placement,
+                     FieldValue& out) {
+    // No loop over the characters: the masks of digits and blanks of 16
+    // bytes say whether the text is placed as it must be, and two words of
+    // eight digits give the mantissa. The bytes are read in place; a field
+    // near the line's end is seen through the line's last 16 bytes.
+    auto readAny = [&] {
+        auto read = ReadAnyField(Columns(line, field), field, placement);
+        if (read) {
+            out = *read;
+        }
+        return read.has_value();
+    };
+    const std::size_t start = field.first - 1;
+    if (line.size() < kFastWidth || !FitsFastReading(field)) {
+        return readAny();
+    }
+    out = FieldValue{};
+    if (line.size() <= start) {
+        return true;  // blank: the line ends before the field
+    }
+    const std::size_t inLine = line.size() - start;  // characters of the field in the line
+    const std::size_t window = std::min(start, line.size() - kFastWidth);
+    const auto shift = static_cast<unsigned>(start - window);
+    const ByteClasses classes = Classify16(line.data() + window);
+    const unsigned inField = (1u << field.width) - 1;
+    const unsigned digits = (classes.digits >> shift) & inField;
+    const unsigned blanks = ((classes.blanks >> shift) | (0xFFFFu << (16 - shift))) & inField;
+    if (blanks == inField) {
+        return true;
+    }
+    const char* const at = line.data() + start;
+    const bool standard = placement == Placement::Standard;
+    const auto lead = static_cast<unsigned>(std::countr_one(blanks));
+    const char first = at[lead];
+    if (first == '*') {
+        if ((standard && lead + 1 != PointIndex(field)) || (blanks | 1u << lead) != inField) {
+            return false;
+        }
+        out.kind = ValueText::Kind::NotCalculable;
+        return true;
+    }
+    out.negative = first == '-';
+    const unsigned digitsFrom = lead + (out.negative ? 1 : 0);
+    // The point stands in its column (Standard) or where the digits end.
+    const auto marker =
+        standard ? static_cast<unsigned>(PointIndex(field))
+                 : digitsFrom + static_cast<unsigned>(std::countr_one(digits >> digitsFrom));
+    const char point = marker < inLine && marker < field.width ? at[marker] : ' ';
+    // Digits fill [digitsFrom, marker), at least one of them.
+    const unsigned integerCount = marker > digitsFrom ? marker - digitsFrom : 0;
+    const unsigned integerBits = ((1u << integerCount) - 1) << digitsFrom;
+    if (integerCount == 0 || (digits & integerBits) != integerBits ||
+        (point != '.' && point != '#')) {
+        return false;
+    }
+    if (integerCount > 8) {
+        return readAny();  // more digits than a word holds
+    }
+    out.estimated = point == '#';
+    // Decimals, then blanks to the field's end.
+    const auto decimalCount = static_cast<unsigned>(std::countr_one(digits >> (marker + 1)));
+    const unsigned afterDecimals = marker + 1 + decimalCount;
+    if ((blanks | ((1u << afterDecimals) - 1)) != inField || (out.estimated && decimalCount != 0) ||
+        (standard && decimalCount > field.decimals)) {
+        return false;
+    }
+    if (decimalCount > 8) {
+        return readAny();
+    }
+    out.integerDigits = std::string_view(at + digitsFrom, integerCount);
+    out.decimals = std::string_view(at + marker + 1, decimalCount);
+    out.kind = ValueText::Kind::Number;
+    // integer * 10^8 + the decimals padded to eight is the text's value
+    // times 10^8; below 2^53 one division rounds it exactly. The integer
+    // digits are the last of the eight bytes before the point, the decimals
+    // the last of the eight bytes ending with the last decimal (all inside
+    // the line, which reaches 8 bytes before the field).
+    constexpr std::uint64_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
+                                        1000,      100,      10,      1};
+    const std::uint64_t integer = EightDigits(
+        DigitValues(Load8(at + marker - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
+    const std::uint64_t decimals =
+        decimalCount == 0
+            ? 0
+            : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
+                                      ~std::uint64_t{0} << (8 * (8 - decimalCount)))) *
+                  kScale[decimalCount];
+    const std::uint64_t mantissa = integer * 100000000 + decimals;
+    if (mantissa < kExactMantissaLimit) {
+        const double value = static_cast<double>(mantissa) / 1e8;
+        // The sign set without a branch: a value and its uncertainty
+        // alternate between signs too often for a branch to guess.
+        out.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) |
+                                          static_cast<std::uint64_t>(out.negative) << 63);
+    } else {
+        out.value = DecimalValue(out.negative, out.integerDigits, out.decimals);
+    }
+    return true;
+}
+
+std::optional<FieldValue> ReadField(std::string_view text, const ValueField& field,
+                                    Placement placement) {
+    return ReadAnyField(text, field, placement);
 }
 
 Result<Measured, std::string> MeasuredOf(const FieldValue& value, const FieldValue& sigma,

@@ -59,6 +59,21 @@ enum class Placement {
 std::optional<FieldValue> ReadField(std::string_view fieldText, const ValueField& field,
                                     Placement placement);
 
+// ReadField(Columns(line, field.first, field.width), field, placement),
+// read word by word in place instead of character by character where the
+// field FitsFastReading (16 characters at most, the point at most 8 after
+// the start, at most 8 decimals; the field 8 or more characters into the
+// line): what the table readers use for every field of every line. The
+// views of out point into line; false when the field's text is no value
+// placed so.
+constexpr bool FitsFastReading(const ValueField& field) {
+    const std::size_t marker = PointIndex(field);
+    return field.width <= 16 && marker >= 1 && marker <= 8 && field.decimals <= 8 &&
+           field.first > 8;
+}
+bool ReadFieldOfLine(std::string_view line, const ValueField& field, Placement placement,
+                     FieldValue& out);
+
 // A value with its uncertainty, named `name` in messages: a number needs a
 // number for its uncertainty that is not negative; "*" leaves it blank (or
 // "*"); a blank value is refused (the line is cut short).

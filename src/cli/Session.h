@@ -19,11 +19,10 @@
 
 namespace nuk::cli {
 
-enum ExitCode : int {
-    kExitOk = 0,
-    kExitBadInput = 1,  // a notation, a nuclide or a data file that cannot be used
-    kExitUsage = 2,     // arguments the program does not understand
-};
+// The program's exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 1;  // a notation, a nuclide or a data file that cannot be used
+inline constexpr int kExitUsage = 2;     // arguments the program does not understand
 
 struct Streams {
     std::istream& in;

@@ -192,6 +192,22 @@ INSTANTIATE_TEST_SUITE_P(
                          kRct2.substr(0, kRct2.rfind("0  2 H")) +
                              "0  2 H    1    2224.57    0.00   2224.57    0.00\n",
                          "rct2.txt", 4, "The Q(4B-) is blank: the line is cut short."},
+        // A line after the one that settles the layout, read once: first
+        // whether it fits the layout, then its nuclide, then its values.
+        EditionErrorCase{"LineOutOfPlace", kRct1,
+                         kRct2 + "0  3 H    1    6257.23    0.00      *             238x6.53 "
+                                 "   0.00      *                 *\n",
+                         "rct2.txt", 5,
+                         "This line is no data line of the AME2003/2012/2016 layout of the "
+                         "reaction-energy files."},
+        EditionErrorCase{"OutOfPlaceBeforeNoNuclide", kRct1,
+                         kRct2 + "0  1 H    3    6257.23    0.00      *             238x6.53 "
+                                 "   0.00      *                 *\n",
+                         "rct2.txt", 5, "no data line"},
+        EditionErrorCase{"NoNuclide", kRct1,
+                         kRct2 + "0  1 H    3    6257.23    0.00      *             23846.53 "
+                                 "   0.00      *                 *\n",
+                         "rct2.txt", 5, "Z = 3, A = 1 is no nuclide"},
         EditionErrorCase{"ListedTwice", kRct1 + kRct1.substr(kRct1.find("0  2 H")), kRct2,
                          "rct1.txt", 5, "listed twice"},
         EditionErrorCase{"NoDataLine", "rct1\n", kRct2, "rct1.txt", 0, "No data line"},

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ame/ValueText.h"
 
@@ -77,6 +81,94 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TwoSigns", "  --8071.3   ", Placement::RightJustified, false, 0},
         FieldCase{"InnerBlank", "   80 71.3   ", Placement::RightJustified, false, 0}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+// The word-by-word reading of a line's field gives what the character-by-
+// character reading of the field's text gives, for every field of both
+// layouts: texts valid and broken, neighbours full of digits (which the
+// masks must keep out), lines cut short inside or just after the field.
+TEST(ReadFieldOfLine, AgreesWithReadField) {
+    std::mt19937 random(20201);
+    auto pick = [&random](std::string_view from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    auto chance = [&random](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    // A value as the files write it, shifted by up to two columns either way,
+    // then now and then one character replaced.
+    auto fieldText = [&](const ValueField& field) {
+        const std::size_t point = PointIndex(field);
+        std::string text(field.width, ' ');
+        const int shift =
+            chance(60) ? 0 : (chance(50) ? 1 : -1) * static_cast<int>(1 + random() % 2);
+        const auto at = static_cast<std::size_t>(static_cast<int>(point) + shift);
+        if (chance(10)) {
+            text[at - 1] = '*';
+        } else if (!chance(5)) {
+            text[at] = chance(20) ? '#' : '.';
+            const std::size_t integerDigits = 1 + random() % at;
+            for (std::size_t i = at - integerDigits; i < at; ++i) {
+                text[i] = pick("0123456789");
+            }
+            if (integerDigits < at && chance(30)) {
+                text[at - integerDigits - 1] = '-';
+            }
+            if (text[at] == '.' || chance(10)) {
+                const std::size_t decimals = random() % (field.width - at);
+                for (std::size_t i = at + 1; i <= at + decimals; ++i) {
+                    text[i] = pick("0123456789");
+                }
+            }
+        }
+        if (chance(15)) {
+            text[random() % text.size()] = pick(" 0123456789-.#*x");
+        }
+        return text;
+    };
+    std::vector<ValueField> fields(kAme2003Columns.values.begin(), kAme2003Columns.values.end());
+    fields.insert(fields.end(), kAme2020Columns.values.begin(), kAme2020Columns.values.end());
+    fields.insert(fields.end(), kReaction2003Columns.values.begin(),
+                  kReaction2003Columns.values.end());
+    fields.insert(fields.end(), kReaction2020Columns.values.begin(),
+                  kReaction2020Columns.values.end());
+    for (const ValueField& field : fields) {
+        ASSERT_TRUE(FitsFastReading(field));
+        for (const Placement placement : {Placement::Standard, Placement::RightJustified}) {
+            for (int round = 0; round < 2000; ++round) {
+                std::string line;
+                for (std::size_t i = 1; i < field.first; ++i) {
+                    line += pick("0123456789 ");
+                }
+                line += fieldText(field);
+                for (int i = 0; i < 20; ++i) {
+                    line += pick("0123456789 ");
+                }
+                if (chance(30)) {
+                    line.resize(field.first - 1 + random() % (field.width + 2));
+                }
+                const std::string_view text =
+                    line.size() < field.first
+                        ? std::string_view{}
+                        : std::string_view(line).substr(field.first - 1, field.width);
+                const auto expected = ReadField(text, field, placement);
+                FieldValue read;
+                const bool valid = ReadFieldOfLine(line, field, placement, read);
+                ASSERT_EQ(valid, expected.has_value()) << '"' << line << '"';
+                if (!valid) {
+                    continue;
+                }
+                EXPECT_EQ(read.kind, expected->kind) << line;
+                EXPECT_EQ(read.negative, expected->negative) << line;
+                EXPECT_EQ(read.estimated, expected->estimated) << line;
+                EXPECT_EQ(read.integerDigits, expected->integerDigits) << line;
+                EXPECT_EQ(read.decimals, expected->decimals) << line;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value),
+                          std::bit_cast<std::uint64_t>(expected->value))
+                    << line;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace nuk::ame

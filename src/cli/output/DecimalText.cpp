@@ -10,6 +10,8 @@ namespace nuk::cli {
 
 namespace {
 
+constexpr int kMostDigitsShown = 15;  // DBL_DIG
+
 void StripLeadingZeros(std::string& digits) {
     const auto first = digits.find_first_not_of('0');
     digits.erase(0, first == std::string::npos ? digits.size() - 1 : first);
@@ -129,7 +131,14 @@ std::string PlainText(const Decimal& number) {
 
 RoundedValue RoundToUncertainty(const Decimal& value, const Decimal& sigma) {
     if (sigma.isZero()) {
-        return {PlainText(value), "0"};
+        // Nothing bounds the digits: show the fifteen a double holds
+        // faithfully, not the noise of binary arithmetic beyond them.
+        Decimal shown = RoundedAt(value, value.leadingPower() - (kMostDigitsShown - 1));
+        while (shown.digits.size() > 1 && shown.digits.back() == '0') {
+            shown.digits.pop_back();
+            ++shown.exponent;
+        }
+        return {PlainText(shown), "0"};
     }
     // Two significant digits: the last kept one is one place below the
     // leading digit, unless rounding carries into a new leading digit

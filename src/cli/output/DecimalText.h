@@ -35,8 +35,9 @@ std::string FixedText(const Decimal& number, int decimals);
 std::string PlainText(const Decimal& number);
 
 // A value and its uncertainty as shown to a person: the uncertainty to two
-// significant digits, the value to the same decimal place. An uncertainty of
-// zero leaves the value whole and shows "0".
+// significant digits, the value to the same decimal place. With an
+// uncertainty of zero the value keeps up to fifteen significant digits (what
+// a double holds faithfully; beyond is binary noise) and sigma shows "0".
 struct RoundedValue {
     std::string value;
     std::string sigma;

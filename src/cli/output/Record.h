@@ -86,7 +86,7 @@ inline Measure UnknownMeasure() {
 
 enum class SheetLayout {
     Rows,    // one line per record (reactions, decays)
-    Blocks,  // one block per record, a line per column (a nuclide's properties)
+    Blocks,  // one block per record headed by its first column, then a line per column
 };
 
 struct Sheet {
