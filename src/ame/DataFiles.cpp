@@ -30,7 +30,16 @@ std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFo
     // "bin/" names the same folder as "bin".
     const std::filesystem::path folder =
         executableFolder.has_filename() ? executableFolder : executableFolder.parent_path();
-    return folder.parent_path() / "share" / "nuklidoran2";
+    // The window program's private folder lies deeper below the prefix.
+    const std::filesystem::path privateFolder = NUK_PROGRAM_FOLDER;
+    std::filesystem::path prefix = folder;
+    for (auto part = privateFolder.end(); part != privateFolder.begin();) {
+        if (prefix.filename() != *--part) {
+            return folder.parent_path() / "share" / "nuklidoran2";
+        }
+        prefix = prefix.parent_path();
+    }
+    return prefix / "share" / "nuklidoran2";
 }
 
 }  // namespace nuk::ame

@@ -23,7 +23,8 @@ std::optional<EditionFiles> EditionFilesIn(const std::filesystem::path& dataFold
 
 std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder);
 
-// The data folder of a program installed (or built) in <prefix>/bin:
+// The data folder of a program installed (or built) in <prefix>/bin, or
+// installed in the window program's private folder <prefix>/lib/nuklidoran2:
 // <prefix>/share/nuklidoran2.
 std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder);
 

@@ -28,10 +28,19 @@ void AddSettings(CLI::App& app, Settings& settings) {
             CLI::ignore_case))
         ->option_text("keV|MeV");
     auto* edition =
-        app.add_option("--edition", settings.edition,
-                       "Shipped evaluation with its reaction-energy files (default 2020)")
-            ->check(CLI::IsMember({2003, 2012, 2016, 2020}))
-            ->option_text("2003|2012|2016|2020");
+        app.add_option_function<std::string>(
+               "--edition",
+               [&settings](const std::string& year) {
+                   if (year == "all") {
+                       settings.allEditions = true;
+                   } else {
+                       settings.edition = std::stoi(year);
+                   }
+               },
+               "Shipped evaluation with its reaction-energy files (default 2020); all: q and "
+               "info show every edition side by side")
+            ->check(CLI::IsMember({"2003", "2012", "2016", "2020", "all"}))
+            ->option_text("2003|2012|2016|2020|all");
     auto* table = app.add_option("--table", settings.table,
                                  "A mass file of any AME layout or MassTable.dat; sigma of Q "
                                  "then comes from the masses in quadrature")
@@ -76,6 +85,11 @@ int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& 
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!subcommands[i]->parsed()) {
             continue;
+        }
+        if (settings.allEditions && !commands[i]->ComparesEditions()) {
+            streams.err << "nuk: --edition all is for q and info\nRun 'nuk --help' for the "
+                           "usage.\n";
+            return kExitUsage;
         }
         try {
             Session session(settings, dataFolder, streams);

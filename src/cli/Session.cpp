@@ -63,6 +63,13 @@ bool Session::Load() {
         return false;
     }
     table_.emplace(std::move(table).value());
+    return LoadNubase();
+}
+
+bool Session::LoadNubase() {
+    if (nubase_) {
+        return true;
+    }
     auto nubase = ame::LoadNubase(ame::NubaseFileIn(dataFolder_));
     if (!nubase) {
         ReportError("cannot use NUBASE " + LoadErrorText(nubase.error()));
@@ -70,6 +77,34 @@ bool Session::Load() {
     }
     nubase_.emplace(std::move(nubase).value());
     return true;
+}
+
+struct Session::Edition {
+    ame::Table table;
+    std::unique_ptr<reaction::Engine> engine;
+};
+
+const reaction::Engine* Session::EditionEngine(int year) {
+    if (auto found = editions_.find(year); found != editions_.end()) {
+        return found->second ? found->second->engine.get() : nullptr;
+    }
+    std::unique_ptr<Edition>& edition = editions_[year];
+    const auto files = ame::EditionFilesIn(dataFolder_, year);
+    if (!files) {
+        ReportError("no edition of " + std::to_string(year) + " is shipped");
+        return nullptr;
+    }
+    auto table = ame::LoadEdition(files->mass, files->rct1, files->rct2);
+    if (!table) {
+        ReportError("cannot use the mass table " + LoadErrorText(table.error()));
+        return nullptr;
+    }
+    if (!LoadNubase()) {
+        return nullptr;
+    }
+    edition = std::make_unique<Edition>(Edition{std::move(table).value(), nullptr});
+    edition->engine = std::make_unique<reaction::Engine>(edition->table, &*nubase_);
+    return edition->engine.get();
 }
 
 void Session::ReportError(std::string_view message, std::string_view input,
@@ -84,10 +119,11 @@ std::unique_ptr<Writer> Session::MakeWriter(std::vector<const Sheet*> sheets, bo
 }
 
 std::string Session::ProvenanceText() const {
-    if (!engine_) {
-        return {};
-    }
-    const auto provenance = engine_->provenance();
+    return engine_ ? ProvenanceTextOf(*engine_) : std::string();
+}
+
+std::string Session::ProvenanceTextOf(const reaction::Engine& engine) {
+    const auto provenance = engine.provenance();
     std::string text = provenance.table.edition.empty() ? "mass table" : provenance.table.edition;
     text += " (" + FilesText(provenance.table.files) + ")";
     if (provenance.nubase) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct Settings {
     EnergyUnit unit = EnergyUnit::MeV;
     std::optional<int> edition;                  // 2003, 2012, 2016, 2020; shipped AME2020 if unset
     std::optional<std::filesystem::path> table;  // a mass file of any layout instead of an edition
+    bool allEditions = false;  // --edition all: q and info set every shipped edition side by side
 };
 
 class Session {
@@ -62,6 +64,13 @@ public:
     // "AME2020 (mass.mas20 1f2e..., rct1.mas20 ..., rct2.mas20 ...), NUBASE2020 (...), CODATA 2018"
     std::string ProvenanceText() const;
 
+    // The engine over one shipped edition (for --edition all), loaded at the
+    // first call and kept, NUBASE shared with every edition; null after a
+    // load error, which has been reported.
+    const reaction::Engine* EditionEngine(int year);
+    // ProvenanceText of any engine of this session.
+    static std::string ProvenanceTextOf(const reaction::Engine& engine);
+
 private:
     bool Load();
 
@@ -72,6 +81,10 @@ private:
     std::optional<ame::Table> table_;
     std::optional<ame::Nubase> nubase_;
     std::unique_ptr<reaction::Engine> engine_;
+
+    bool LoadNubase();
+    struct Edition;
+    std::map<int, std::unique_ptr<Edition>> editions_;
 };
 
 }  // namespace nuk::cli

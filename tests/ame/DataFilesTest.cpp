@@ -28,6 +28,15 @@ TEST(DataFiles, FolderBesideTheProgramsFolder) {
               std::filesystem::path("/opt/nuk/share/nuklidoran2"));
     EXPECT_EQ(DataFolderBeside("/opt/nuk/bin/"),
               std::filesystem::path("/opt/nuk/share/nuklidoran2"));
+    // The window program's private folder, and folders only named like it.
+    EXPECT_EQ(DataFolderBeside(std::filesystem::path("/usr") / NUK_PROGRAM_FOLDER),
+              std::filesystem::path("/usr/share/nuklidoran2"));
+    EXPECT_EQ(DataFolderBeside(std::filesystem::path("/opt/nuk") / NUK_PROGRAM_FOLDER / ""),
+              std::filesystem::path("/opt/nuk/share/nuklidoran2"));
+    EXPECT_EQ(DataFolderBeside("/opt/nuklidoran2"),
+              std::filesystem::path("/opt/share/nuklidoran2"));
+    EXPECT_EQ(DataFolderBeside("/opt/lib/nuk/nuklidoran2"),
+              std::filesystem::path("/opt/lib/nuk/share/nuklidoran2"));
     // The build lays the files out so that its bin/ finds them the same way.
     EXPECT_EQ(std::filesystem::weakly_canonical(
                   DataFolderBeside(std::filesystem::path(NUK_MASS_TABLE).parent_path())),

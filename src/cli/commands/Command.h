@@ -19,6 +19,8 @@ public:
     // Adds the subcommand with its options and help to the program's parser.
     virtual CLI::App* Add(CLI::App& program) = 0;
     virtual int Run(Session& session) = 0;
+    // Whether it sets every shipped edition side by side (--edition all).
+    virtual bool ComparesEditions() const { return false; }
 };
 
 // Every command of the program, in the order `nuk --help` lists them.

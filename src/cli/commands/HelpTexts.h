@@ -18,6 +18,8 @@ inline constexpr std::string_view kProgramFooter =
     "  nuk --unit keV info 158W\n"
     "  nuk decay 242mAm\n"
     "  nuk --csv batch reactions.txt\n"
+    "  nuk channels 'p + 58Ni' --energy 15\n"
+    "  nuk kin '7Li(p,n)7Be' --energy 2.5 --plot kin.svg\n"
     "Run 'nuk COMMAND --help' for a command's notation, formulas and output.\n"
     "Exit status: 0 done, 1 a notation, nuclide or data file that cannot be used\n"
     "(in batch: a line failed), 2 arguments not understood.";
@@ -77,5 +79,58 @@ inline constexpr std::string_view kChartHelp =
     "was written.\n"
     "Examples: nuk chart --quantity Sn --out sn.svg\n"
     "          nuk chart --quantity Qa --out qa.png --highlight '238U(a)' --edition 2016";
+
+}  // namespace nuk::cli
+
+namespace nuk::cli {
+
+inline constexpr std::string_view kChannelsHelp =
+    "ENTRANCE is a beam and a target at rest: 'p + 58Ni' (beam first) or '58Ni(p,*)'.\n"
+    "Lists every exit channel emitting 1 to K particles (--max, default 3) from a set\n"
+    "(--particles, default n,p,d,t,h,a), each a multiset (2n p, never n p n), with the\n"
+    "residual from conservation of Z and A, and the fused system (compound nucleus +\n"
+    "photon). A final state whose residual is itself one of the particles is listed\n"
+    "once, with the heaviest as the residual. Channels whose residual is not in the\n"
+    "table are skipped and counted.\n"
+    "Q and sigma as for nuk q; threshold relativistic, lab, as for nuk q.\n"
+    "--energy E (MeV, lab, whatever --unit says) adds, from the invariant mass\n"
+    "s = (m1 + m2)^2 + 2 m2 E (bare-nucleus masses):\n"
+    "  E_cm = sqrt(s) - m1 - m2;  E* of the compound nucleus = Q(fusion) + E_cm;\n"
+    "  per channel E_cm + Q (the energy the products share; open when >= 0).\n"
+    "Coulomb barrier of each charged ejectile against its residual (touching spheres):\n"
+    "  V_C = 1.439964 MeV fm * Z1 Z2 / (r0 (A1^(1/3) + A2^(1/3))),  r0 = 1.2 fm\n"
+    "Sorted by Q, highest first; --sort threshold (lowest first) or residual (by Z,\n"
+    "then A). --open (needs --energy) keeps the open channels only.";
+
+}  // namespace nuk::cli
+
+namespace nuk::cli {
+
+inline constexpr std::string_view kKinHelp =
+    "REACTION is a two-body reaction A(a,b)B or 'a + A -> b + B': beam a (MeV, lab)\n"
+    "on target A at rest, ejectile b at the lab angle, residual B; an excited\n"
+    "residual (7Li(p,n)7Be*0.4291) or isomer shifts it all.\n"
+    "Relativistic, from the invariant mass s = (m_a + m_A)^2 + 2 m_A E with\n"
+    "bare-nucleus masses (the residual's as m_a + m_A - m_b - Q, Q as for nuk q):\n"
+    "  E_cm = sqrt(s) - m_a - m_A;  p* = the ejectile's momentum in the centre of mass\n"
+    "  p_b = (sqrt(s) E_b* P cos t +- E_tot sqrt(s p*^2 - m_b^2 P^2 sin^2 t)) / (s + P^2 sin^2 t)\n"
+    "Where the centre of mass outruns the ejectile in it (sqrt(s) p* < P m_b) each\n"
+    "angle up to the largest, sin t_max = sqrt(s) p* / (P m_b), has two energies:\n"
+    "branch 1 the faster, branch 2 the slower. The beam energies where that happens\n"
+    "just above the threshold are given. The residual's energy is E + Q - E_b.\n"
+    "sigma of the energies is Q's carried through (Q moved by +-sigma). Angles in\n"
+    "degrees to 0.001. --angles FROM:TO:STEP (default 0:180:5) or one ANGLE.\n"
+    "--plot FILE draws the energies against the angle: SVG, or PNG for a name\n"
+    "ending in .png.";
+
+}  // namespace nuk::cli
+
+namespace nuk::cli {
+
+inline constexpr std::string_view kEditionAllHelp =
+    "--edition all: one row per shipped edition (2003, 2012, 2016, 2020) with the\n"
+    "value and sigma (q: Q; info: the mass excess), its shift from the newest,\n"
+    "value - value(2020) with sigma = sqrt(sigma^2 + sigma(2020)^2) (both in\n"
+    "quadrature), and that shift in units of that sigma.";
 
 }  // namespace nuk::cli

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Session.h"
+#include "cli/commands/EditionComparison.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/NuclideLookup.h"
 #include "cli/commands/ResultSheets.h"
@@ -15,11 +16,14 @@ CLI::App* InfoCommand::Add(CLI::App& program) {
     command->add_option("NUCLIDE", nuclides_, "A nuclide or isomer, e.g. 12C, C-12, 242mAm")
         ->required();
     command->footer(std::string(kNotationHelp) + "\n\n" + std::string(kInfoHelp) + "\n\n" +
-                    std::string(kCommonOptionsHelp));
+                    std::string(kEditionAllHelp) + "\n\n" + std::string(kCommonOptionsHelp));
     return command;
 }
 
 int InfoCommand::Run(Session& session) {
+    if (session.settings().allEditions) {
+        return CompareEditions(session, nuclides_, ComparedQuantity::MassExcess);
+    }
     const reaction::Engine* engine = session.Engine();
     if (engine == nullptr) {
         return kExitBadInput;

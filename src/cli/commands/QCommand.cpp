@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Session.h"
+#include "cli/commands/EditionComparison.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/ResultSheets.h"
 
@@ -14,11 +15,14 @@ CLI::App* QCommand::Add(CLI::App& program) {
     command->add_option("REACTION", reactions_, "A reaction or decay, e.g. '12C(a,p)15N'")
         ->required();
     command->footer(std::string(kNotationHelp) + "\n\n" + std::string(kQHelp) + "\n\n" +
-                    std::string(kCommonOptionsHelp));
+                    std::string(kEditionAllHelp) + "\n\n" + std::string(kCommonOptionsHelp));
     return command;
 }
 
 int QCommand::Run(Session& session) {
+    if (session.settings().allEditions) {
+        return CompareEditions(session, reactions_, ComparedQuantity::QValue);
+    }
     const reaction::Engine* engine = session.Engine();
     if (engine == nullptr) {
         return kExitBadInput;

@@ -12,6 +12,7 @@ class QCommand : public Command {
 public:
     CLI::App* Add(CLI::App& program) override;
     int Run(Session& session) override;
+    bool ComparesEditions() const override { return true; }
 
 private:
     std::vector<std::string> reactions_;

@@ -1,0 +1,32 @@
+#include "cli/commands/EnergyText.h"
+
+#include <cmath>
+
+#include "cli/output/DecimalText.h"
+#include "cli/output/ValueText.h"
+
+namespace nuk::cli {
+
+std::string MeasureText(const Measure& measure, EnergyUnit unit) {
+    const RoundedValue text = HumanText(measure, ShownPower(ColumnKind::Energy, unit));
+    return text.sigma.empty() ? text.value : text.value + " ± " + text.sigma;
+}
+
+std::string ExactEnergyText(double keV, EnergyUnit unit) {
+    const int power = ShownPower(ColumnKind::Energy, unit);
+    return FixedText(Scaled(ToDecimal(keV), power), 3 - power);
+}
+
+Measure ComputedEnergy(double keV, double sigmaKeV, bool estimated) {
+    if (sigmaKeV == 0.0) {
+        keV = std::round(keV * 1000.0) / 1000.0;
+    }
+    return KnownMeasure(keV, sigmaKeV, estimated);
+}
+
+std::string RoundedEnergyText(double keV, EnergyUnit unit) {
+    const int power = ShownPower(ColumnKind::Energy, unit);
+    return FixedText(Scaled(ToDecimal(keV), power), power == 0 ? 0 : 1);
+}
+
+}  // namespace nuk::cli

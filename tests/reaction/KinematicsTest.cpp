@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "ShippedTable.h"
+#include "reaction/Engine.h"
+#include "reaction/Kinematics.h"
+#include "reaction/ReactionKinematics.h"
+
+namespace nuk::reaction {
+namespace {
+
+using test::ShippedTable2020;
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+TwoBodyReaction TwoBody(const Engine& engine, const char* text) {
+    const Result<Reaction, Error> reaction = engine.Parse(text);
+    EXPECT_TRUE(reaction.ok()) << text << ": " << reaction.error().message;
+    const Result<QValue, Error> q = engine.Q(reaction.value());
+    EXPECT_TRUE(q.ok()) << q.error().message;
+    Result<TwoBodyReaction, Error> twoBody = TwoBodyOf(engine, reaction.value(), q.value());
+    EXPECT_TRUE(twoBody.ok()) << twoBody.error().message;
+    return twoBody.value();
+}
+
+// A bare nucleus from its mass excess (keV): A u + ME - Z m_e c^2 (CODATA 2018).
+double NuclearMass(int Z, int A, double massExcessKeV) {
+    return A * 931494.10242 + massExcessKeV - Z * 510.99895000;
+}
+
+// 7Li(p,n)7Be at 2.5 MeV, 0 degrees, solved here from the conservation laws
+// alone. Masses from mass.mas20: 1H 7288.971064, 7Li 14907.10463,
+// n 8071.31806, 7Be 15768.998 keV. Along the beam the neutron carries p and
+// 7Be carries P - p; energy is conserved where
+//   f(p) = sqrt(p^2 + m_n^2) + sqrt((P - p)^2 + m_Be^2) - (T + m_p + m_Li) = 0.
+// f is convex with its least value where both move equally fast; the faster
+// neutron is the root above that point, found by halving the interval.
+TEST(Kinematics, ZeroDegreesFromMomentumConservation) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction reaction = TwoBody(engine, "7Li(p,n)7Be");
+    const double mp = NuclearMass(1, 1, 7288.971064);
+    const double mLi = NuclearMass(3, 7, 14907.10463);
+    const double mn = NuclearMass(0, 1, 8071.31806);
+    const double mBe = NuclearMass(4, 7, 15768.998);
+    EXPECT_NEAR(reaction.masses.beamKeV, mp, 1e-6);
+    EXPECT_NEAR(reaction.masses.targetKeV, mLi, 1e-6);
+    EXPECT_NEAR(reaction.masses.ejectileKeV, mn, 1e-6);
+    // The engine's Q comes from the beta-decay energy of 7Be, -861.8930 keV
+    // tabulated against -861.89337 from the two masses: the residual takes up
+    // those 0.37 eV, well within the sigma of 0.071 keV.
+    EXPECT_NEAR(reaction.masses.residualKeV, mBe, 0.001);
+    EXPECT_NEAR(reaction.masses.qKeV, 7288.971064 - 8071.31806 - 861.8930, 1e-9);
+
+    const double T = 2500.0;
+    const double P = std::sqrt(T * (T + 2.0 * mp));
+    const double total = T + mp + mLi;
+    auto f = [&](double p) {
+        return std::sqrt(p * p + mn * mn) + std::sqrt((P - p) * (P - p) + mBe * mBe) - total;
+    };
+    // Equal velocities: p / E_n = (P - p) / E_Be, at p = P m_n / (m_n + m_Be) to first order.
+    double low = P * mn / (mn + mBe);
+    double high = P + 10000.0;
+    ASSERT_LT(f(low), 0.0);
+    ASSERT_GT(f(high), 0.0);
+    for (int i = 0; i < 200; ++i) {
+        const double middle = 0.5 * (low + high);
+        (f(middle) < 0.0 ? low : high) = middle;
+    }
+    const double p = 0.5 * (low + high);
+    const double neutronKeV = std::sqrt(p * p + mn * mn) - mn;
+
+    const TwoBodyKinematics kinematics(reaction.masses, T);
+    const AngleSolutions forward = kinematics.At(0.0);
+    ASSERT_TRUE(forward.first);
+    EXPECT_FALSE(forward.second);  // 2.5 MeV is above the double-valued window
+    // The same to the 0.37 eV by which the two Q-values differ.
+    EXPECT_NEAR(forward.first->ejectileKeV, neutronKeV, 0.001);
+    EXPECT_NEAR(forward.first->residualKeV, T + reaction.masses.qKeV - neutronKeV, 0.001);
+    EXPECT_NEAR(forward.first->cmAngleDeg, 0.0, 1e-9);
+    // About 0.8 MeV: 2.5 MeV less the 1.88 MeV threshold, most of it to the neutron.
+    EXPECT_NEAR(neutronKeV, 800.0, 100.0);
+}
+
+// 3H(p,n)3He (Q = 7288.971064 + 14949.81090 - 8071.31806 - 14931.21888
+// = -763.754976 keV): just above the threshold the centre of mass outruns
+// the neutron in it and every forward angle is reached twice. The threshold
+// with bare-nucleus masses is -Q (2M - Q) / (2 m_t) = 1018.9781 keV. The
+// window closes where the neutron's speed in the centre of mass equals the
+// centre's; without relativity that is at
+//   -Q (m1 + m2)^2 m4 / ((m1 + m2) m2 m4 - m1 m3 (m3 + m4)) = 1147.091 keV,
+// and relativity moves it by far less than a keV.
+TEST(Kinematics, DoubleValuedJustAboveTheThresholdOfTritiumPN) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction reaction = TwoBody(engine, "3H(p,n)3He");
+    const std::optional<EnergyWindow> window = DoubleValuedWindow(reaction.masses);
+    ASSERT_TRUE(window);
+    EXPECT_NEAR(window->lowerKeV, 1018.9781, 1e-4);
+    EXPECT_NEAR(window->lowerKeV, TwoBodyThreshold(reaction.masses), 1e-9);
+    ASSERT_TRUE(window->upperKeV);
+    EXPECT_NEAR(*window->upperKeV, 1147.091, 0.5);
+
+    const TwoBodyKinematics inside(reaction.masses, 1100.0);
+    ASSERT_TRUE(inside.doubleValued());
+    ASSERT_TRUE(inside.maxAngleDeg());
+    EXPECT_LT(*inside.maxAngleDeg(), 90.0);
+    const AngleSolutions forward = inside.At(0.0);
+    ASSERT_TRUE(forward.first && forward.second);
+    EXPECT_GT(forward.first->ejectileKeV, forward.second->ejectileKeV);
+    EXPECT_NEAR(forward.second->cmAngleDeg, 180.0, 1e-6);
+    EXPECT_FALSE(inside.At(*inside.maxAngleDeg() + 1.0).first);
+    // At the largest angle the two branches meet.
+    const AngleSolutions edge = inside.At(*inside.maxAngleDeg() - 1e-7);
+    ASSERT_TRUE(edge.first && edge.second);
+    EXPECT_NEAR(edge.first->ejectileKeV, edge.second->ejectileKeV, 0.05);
+
+    const TwoBodyKinematics above(reaction.masses, 1200.0);
+    EXPECT_FALSE(above.doubleValued());
+    EXPECT_FALSE(above.maxAngleDeg());
+    EXPECT_TRUE(above.At(150.0).first);
+    EXPECT_FALSE(above.At(150.0).second);
+}
+
+TEST(Kinematics, ElasticScatteringKeepsTheBeamEnergyAtZeroDegrees) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction reaction = TwoBody(engine, "7Li(p,p)7Li");
+    EXPECT_EQ(reaction.masses.qKeV, 0.0);
+    const TwoBodyKinematics kinematics(reaction.masses, 2500.0);
+    const AngleSolutions forward = kinematics.At(0.0);
+    ASSERT_TRUE(forward.first);
+    EXPECT_NEAR(forward.first->ejectileKeV, 2500.0, 1e-9);
+    EXPECT_NEAR(forward.first->residualKeV, 0.0, 1e-9);
+    EXPECT_FALSE(forward.second);
+    EXPECT_FALSE(DoubleValuedWindow(reaction.masses));
+}
+
+TEST(Kinematics, HeavyBeamOnLightTargetHasALargestAngleAtEveryEnergy) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction reaction = TwoBody(engine, "1H(a,a)1H");
+    const std::optional<EnergyWindow> window = DoubleValuedWindow(reaction.masses);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->lowerKeV, 0.0);
+    EXPECT_FALSE(window->upperKeV);
+    // Elastic: sin(theta_max) = m_target / m_beam, relativistically too.
+    const TwoBodyKinematics kinematics(reaction.masses, 20000.0);
+    ASSERT_TRUE(kinematics.maxAngleDeg());
+    EXPECT_NEAR(*kinematics.maxAngleDeg(),
+                std::asin(reaction.masses.targetKeV / reaction.masses.beamKeV) / kDegree, 1e-9);
+}
+
+TEST(Kinematics, ClosedBelowTheThreshold) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction reaction = TwoBody(engine, "7Li(p,n)7Be");
+    // -Q (2M - Q) / (2 m_Li) with Q = -1644.2400 keV and bare-nucleus masses.
+    const TwoBodyKinematics kinematics(reaction.masses, 1500.0);
+    EXPECT_FALSE(kinematics.open());
+    EXPECT_LT(kinematics.availableKeV(), 0.0);
+    EXPECT_FALSE(kinematics.At(0.0).first);
+    EXPECT_FALSE(kinematics.maxAngleDeg());
+    EXPECT_NEAR(TwoBodyThreshold(reaction.masses), 1880.5632, 1e-4);
+}
+
+TEST(Kinematics, ExcitedResidualTakesItsEnergyFromTheEjectile) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction ground = TwoBody(engine, "7Li(p,n)7Be");
+    const TwoBodyReaction excited = TwoBody(engine, "7Li(p,n)7Be*0.4291");
+    EXPECT_NEAR(ground.masses.qKeV - excited.masses.qKeV, 429.1, 1e-9);
+    EXPECT_NEAR(excited.masses.residualKeV - ground.masses.residualKeV, 429.1, 1e-9);
+    EXPECT_GT(TwoBodyThreshold(excited.masses), TwoBodyThreshold(ground.masses));
+    // Moving Q moves the residual's mass the other way, as an excitation does.
+    const TwoBodyMasses shifted = WithQShifted(ground.masses, -429.1);
+    EXPECT_NEAR(shifted.residualKeV, excited.masses.residualKeV, 1e-6);
+    EXPECT_NEAR(shifted.qKeV, excited.masses.qKeV, 1e-9);
+    const double T = 3000.0;
+    const auto a = TwoBodyKinematics(ground.masses, T).At(30.0).first;
+    const auto b = TwoBodyKinematics(excited.masses, T).At(30.0).first;
+    ASSERT_TRUE(a && b);
+    EXPECT_LT(b->ejectileKeV, a->ejectileKeV);
+}
+
+// Momentum along and across the beam balances for every solution, with the
+// residual's momentum taken from its energy alone.
+struct ConservationCase {
+    const char* name;
+    const char* reaction;
+    double beamKeV;
+};
+
+class Conservation : public ::testing::TestWithParam<ConservationCase> {};
+
+TEST_P(Conservation, MomentumBalancesAtEveryAngle) {
+    const Engine engine(ShippedTable2020());
+    const TwoBodyReaction reaction = TwoBody(engine, GetParam().reaction);
+    const TwoBodyMasses& m = reaction.masses;
+    const double T = GetParam().beamKeV;
+    const TwoBodyKinematics kinematics(m, T);
+    ASSERT_TRUE(kinematics.open());
+    const double P = std::sqrt(T * (T + 2.0 * m.beamKeV));
+    int solutions = 0;
+    for (double angle = 0.0; angle <= 180.0; angle += 7.5) {
+        const AngleSolutions at = kinematics.At(angle);
+        for (const auto& solution : {at.first, at.second}) {
+            if (!solution) {
+                continue;
+            }
+            ++solutions;
+            SCOPED_TRACE(angle);
+            const double T3 = solution->ejectileKeV;
+            const double T4 = solution->residualKeV;
+            const double p3 = std::sqrt(T3 * (T3 + 2.0 * m.ejectileKeV));
+            const double p4 = std::sqrt(T4 * (T4 + 2.0 * m.residualKeV));
+            const double t4 = solution->residualAngleDeg * kDegree;
+            EXPECT_NEAR(p3 * std::cos(angle * kDegree) + p4 * std::cos(t4), P, 1e-6 * P);
+            EXPECT_NEAR(p3 * std::sin(angle * kDegree), p4 * std::sin(t4), 1e-6 * P);
+        }
+    }
+    EXPECT_GT(solutions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Conservation,
+    ::testing::Values(ConservationCase{"lithiumPN", "7Li(p,n)7Be", 2500.0},
+                      ConservationCase{"tritiumPNDoubleValued", "3H(p,n)3He", 1100.0},
+                      ConservationCase{"carbonAlphaP", "12C(a,p)15N", 10000.0},
+                      ConservationCase{"twoAlphas", "7Li(p,a)4He", 1000.0},
+                      ConservationCase{"uraniumAlphaN", "238U(a,n)241Pu", 30000.0},
+                      ConservationCase{"captureGamma", "16O(p,g)17F", 5000.0},
+                      ConservationCase{"inverseHeavyBeam", "1H(12C,p)12C", 50000.0}),
+    [](const ::testing::TestParamInfo<ConservationCase>& info) { return info.param.name; });
+
+TEST(Kinematics, NotTwoBodies) {
+    const Engine engine(ShippedTable2020());
+    for (const char* text : {"58Ni(p,2n)", "60Co(B-)", "n + 235U -> 141Ba + 92Kr + 3n"}) {
+        const Result<Reaction, Error> reaction = engine.Parse(text);
+        ASSERT_TRUE(reaction.ok()) << text;
+        const Result<QValue, Error> q = engine.Q(reaction.value());
+        ASSERT_TRUE(q.ok());
+        EXPECT_FALSE(TwoBodyOf(engine, reaction.value(), q.value()).ok()) << text;
+    }
+}
+
+TEST(Kinematics, CentreOfMassEnergyFromTheInvariantMass) {
+    // Massless-free check against the textbook form sqrt(s) - m1 - m2.
+    const double m1 = 3727379.4, m2 = 221742904.0, T = 30000.0;
+    const double s = (m1 + m2) * (m1 + m2) + 2.0 * m2 * T;
+    EXPECT_NEAR(CentreOfMassEnergy(m1, m2, T), std::sqrt(s) - m1 - m2, 1e-4);
+    EXPECT_NEAR(CentreOfMassEnergy(m1, m2, T), T * m2 / (m1 + m2), 5.0);
+    EXPECT_EQ(CentreOfMassEnergy(m1, m2, 0.0), 0.0);
+}
+
+}  // namespace
+}  // namespace nuk::reaction
