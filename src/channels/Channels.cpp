@@ -311,12 +311,15 @@ void Channels::ShowDiff(int flag) {
         }
     }
     const double difference = initial.mass - final.mass;
-    fields_.SetDifference(
-        Difference::Mass,
-        std::string(TrimBlanks(Num2Field(difference, kMassDiffIntegers, nDecimal_, 0, 0))));
+    fields_.SetDifference(Difference::Mass,
+                          DifferenceText(Difference::Mass, difference, nDecimal_));
     fields_.SetDifference(Difference::Energy,
-                          std::string(TrimBlanks(Num2Field(difference * kMevPerU,
-                                                           kEnergyDiffIntegers, nDecimal_, 0, 0))));
+                          DifferenceText(Difference::Energy, difference * kMevPerU, nDecimal_));
+}
+
+std::string DifferenceText(Difference box, double value, std::int16_t decimals) {
+    const std::int16_t integers = box == Difference::Mass ? kMassDiffIntegers : kEnergyDiffIntegers;
+    return std::string(TrimBlanks(Num2Field(value, integers, decimals, 0, 0)));
 }
 
 void Channels::ClearAll() {

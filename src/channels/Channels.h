@@ -42,6 +42,10 @@ struct CommittedRow {
     std::int16_t multiplicity = 1;
 };
 
+// What a difference box shows for a value in its unit (u or MeV), with that
+// many decimals and without blanks.
+std::string DifferenceText(Difference box, double value, std::int16_t decimals);
+
 class Channels {
 public:
     Channels(MainWindowFields& fields, const MassTable& table, UserMessages& messages);

@@ -7,10 +7,13 @@
 #include <QPalette>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 #include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
 #include "ui/CommandButton.h"
+#include "ui/DetailTip.h"
+#include "ui/HoverTip.h"
 #include "ui/Look.h"
 
 namespace nuk {
@@ -43,7 +46,8 @@ QString Indexed(const char* name, std::size_t index) {
 
 }  // namespace
 
-frmDetail::frmDetail(const DetailSelection& selection) : QWidget(nullptr) {
+frmDetail::frmDetail(const DetailSelection& selection, std::filesystem::path programFolder)
+    : QWidget(nullptr), selection_(selection), programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
     activation_ = new ActivationWatch(*this);
@@ -95,6 +99,10 @@ void frmDetail::Build() {
         // The copied value stays marked while another control has the focus.
         value->setCopyOnDoubleClick(true);
         value->setKeepSelection(true);
+        new HoverTip(*value, [this, k] {
+            return QString::fromStdString(DetailTip(
+                selection_, static_cast<Slot>(k), LoadTipTable(programFolder_, TipEnergies::Skip)));
+        });
         txtValue_[k] = value;
     }
 

@@ -2,10 +2,12 @@
 // A detail window: one nucleus with Z, A and its six quantities. It is
 // filled once from the selection it is built with and never changes after;
 // it is a top-level window of its own, without an owner, and deletes itself
-// when closed.
+// when closed. Each value's tip gives its sigma from the table in the
+// program's folder.
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 
 #include "detail/DetailSelection.h"
 
@@ -21,7 +23,8 @@ class frmDetail : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmDetail(const DetailSelection& selection);
+    // programFolder: where MassTable.dat lives, for the tips.
+    frmDetail(const DetailSelection& selection, std::filesystem::path programFolder);
 
 protected:
     bool event(QEvent* event) override;
@@ -45,6 +48,10 @@ private:
     std::array<ClipField*, kSlotCount> txtValue_{};
     QPushButton* cmdClose_ = nullptr;
     ActivationWatch* activation_ = nullptr;
+
+    // What the window was loaded with, which the tips look up.
+    DetailSelection selection_;
+    std::filesystem::path programFolder_;
 };
 
 }  // namespace nuk

@@ -14,6 +14,8 @@
 #include "ui/ActivationWatch.h"
 #include "ui/ClipField.h"
 #include "ui/CommandButton.h"
+#include "ui/DifferenceTip.h"
+#include "ui/HoverTip.h"
 #include "ui/Look.h"
 #include "ui/frmDetail.h"
 
@@ -89,7 +91,7 @@ Control& Existing(Control* control) {
 }  // namespace
 
 frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& messages, ProgramEnd end)
-    : QWidget(nullptr), table_(tableFolder), end_(std::move(end)) {
+    : QWidget(nullptr), programFolder_(tableFolder), table_(tableFolder), end_(std::move(end)) {
     setObjectName(QStringLiteral("frmMain"));
     Describe(*this, QStringLiteral("Nuklidoran2"),
              QStringLiteral("Mass balance of a nuclear reaction"));
@@ -105,6 +107,11 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     SetFocusOrder();
 
     channels_ = std::make_unique<Channels>(*this, table_, messages);
+    // Worked out when asked for, from the table on disk then.
+    new HoverTip(*txtEdiff_, [this] {
+        return QString::fromStdString(
+            DifferenceTip(*channels_, LoadTipTable(programFolder_, TipEnergies::Read)));
+    });
     activation_ = new ActivationWatch(*this);
     Form_Load();
 }
@@ -360,7 +367,7 @@ void frmMain::cmdDetfinal_Click(int index) {
 void frmMain::OpenDetail(Channel channel, int row) {
     // The button is enabled only while the row is committed.
     if (const auto& committed = channels_->Row(channel, row)) {
-        auto* window = new frmDetail(SelectionOf(committed->nucleus));
+        auto* window = new frmDetail(SelectionOf(committed->nucleus), programFolder_);
         window->show();
     }
 }

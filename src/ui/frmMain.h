@@ -82,6 +82,7 @@ private:
     QLabel& Label(Cell cell) const;
     ClipField& Field(Difference box) const;
 
+    std::filesystem::path programFolder_;
     MassTable table_;
     ProgramEnd end_;
     std::unique_ptr<Channels> channels_;

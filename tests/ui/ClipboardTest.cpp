@@ -140,7 +140,7 @@ void ClipboardTest::detailValuesCopyButZAndADoNot() {
     selection.DetailFlag = {ValueFlag::Estimated,    ValueFlag::Estimated,
                             ValueFlag::Estimated,    ValueFlag::NotCalculable,
                             ValueFlag::Experimental, ValueFlag::Experimental};
-    auto* window = new frmDetail(selection);
+    auto* window = new frmDetail(selection, ExecutableFolder());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 

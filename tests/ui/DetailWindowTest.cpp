@@ -126,7 +126,7 @@ void DetailWindowTest::showsTheSelection() {
     QFETCH(QList<bool>, red);
     QFETCH(bool, note);
 
-    frmDetail window(selection);
+    frmDetail window(selection, ExecutableFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), caption);
@@ -158,7 +158,7 @@ void DetailWindowTest::showsTheSelection() {
 }
 
 void DetailWindowTest::layoutAndSuperscript() {
-    frmDetail window(Selection("Og", 118, 294, {}, {R, E, E, E, E, E}));
+    frmDetail window(Selection("Og", 118, 294, {}, {R, E, E, E, E, E}), ExecutableFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), QSize(278, 346));

@@ -57,7 +57,7 @@ struct Windows {
         selection.DetailZ = 118;
         selection.DetailA = 294;
         selection.DetailFlag[1] = ValueFlag::Estimated;
-        detail = std::make_unique<frmDetail>(selection);
+        detail = std::make_unique<frmDetail>(selection, ExecutableFolder());
     }
 
     QWidget* Window(const QString& name) {
