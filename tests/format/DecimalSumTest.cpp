@@ -92,6 +92,15 @@ TEST(DecimalSum, OnGridTellsTheDecimalItWasReadFrom) {
     EXPECT_FALSE(DecimalSum::OnGrid(1e300, counts));
 }
 
+TEST(DecimalSum, CountsBeyondTwoToThe53AreStillRoundedOnce) {
+    DecimalSum one;
+    EXPECT_TRUE(one.Add(1000000000.000001));
+    DecimalSum ten;
+    EXPECT_TRUE(ten.Add(one, 10));  // 10^16 + 10 counts: not an exact double
+    EXPECT_EQ(ten.counts(), 10000000000000010);
+    EXPECT_EQ(Shortest(ten.value()), "10000000000.00001");
+}
+
 TEST(DecimalSum, OverflowIsNotExact) {
     DecimalSum sum;
     sum.Add(1e9, 1000000);  // 10^15 units: 10^21 counts, beyond 64 bits
