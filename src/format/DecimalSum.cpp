@@ -22,7 +22,8 @@ double DecimalSum::LargeCountsToDouble(std::int64_t counts) {
 bool DecimalSum::Add(const DecimalSum& other, int coefficient) {
     plain_ += coefficient * other.plain_;
     std::int64_t term = 0;
-    if (!exact_ || !other.exact_ || __builtin_mul_overflow(other.counts_, coefficient, &term) ||
+    if (!exact_ || !other.exact_ ||
+        __builtin_mul_overflow(other.counts_, std::int64_t{coefficient}, &term) ||
         __builtin_add_overflow(counts_, term, &counts_)) {
         exact_ = false;
     }

@@ -29,7 +29,7 @@ public:
         std::int64_t counts = 0;
         std::int64_t term = 0;
         if (!exact_ || !OnGrid(value, counts) ||
-            __builtin_mul_overflow(counts, coefficient, &term) ||
+            __builtin_mul_overflow(counts, std::int64_t{coefficient}, &term) ||
             __builtin_add_overflow(counts_, term, &counts_)) {
             exact_ = false;
         }
