@@ -1,6 +1,7 @@
 #include "ame/Table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace nuk::ame {
@@ -43,6 +44,10 @@ std::int32_t Table::Index::Get(int Z, int A) const {
 
 void Table::Reserve(std::size_t entries) {
     entries_.reserve(entries);
+}
+
+double Measured::SigmaLastDigit() const {
+    return sigmaPlaces < 0 ? 0.0 : std::pow(10.0, -sigmaPlaces);
 }
 
 const MassEntry* Table::Find(int Z, int A) const {

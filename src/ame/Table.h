@@ -35,9 +35,15 @@ struct Measured {
     double value = 0.0;
     double sigma = 0.0;
     Flag flag = Flag::NotCalculable;
+    // Places the file printed the uncertainty with ("0.00": 2; "918#": 0);
+    // -1 when not read from a file. A printed zero only says that the
+    // uncertainty lies below half a unit of that last place.
+    std::int8_t sigmaPlaces = -1;
 
     bool known() const { return flag != Flag::NotCalculable; }
     bool estimated() const { return flag == Flag::Estimated; }
+    // One unit of the uncertainty's last printed place; 0 when unknown.
+    double SigmaLastDigit() const;
 };
 
 struct MassEntry {

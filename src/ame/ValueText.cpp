@@ -393,6 +393,8 @@ Result<Measured, std::string> MeasuredOf(const FieldValue& value, const FieldVal
     }
     measured.value = value.value;
     measured.sigma = sigma.value;
+    measured.sigmaPlaces =
+        static_cast<std::int8_t>(std::min<std::size_t>(sigma.decimals.size(), 18));
     measured.flag = value.estimated ? Flag::Estimated : Flag::Experimental;
     return measured;
 }

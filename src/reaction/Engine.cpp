@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "format/DecimalSum.h"
 #include "reaction/Combination.h"
 #include "reaction/TabulatedEnergy.h"
 
@@ -133,6 +134,8 @@ struct Excitation {
 
 Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
     QValue q;
+    // Every value is summed exactly on a decimal grid and rounded once.
+    DecimalSum constant;
     std::vector<Excitation> excitations;
     for (int sign : {1, -1}) {
         for (const Term& term : sign > 0 ? reaction.initial : reaction.final) {
@@ -153,7 +156,7 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
                     break;
                 case Particle::Positron:
                     // With atomic masses a free e+ weighs 2 m_e c^2, a free e- nothing.
-                    q.constantKeV += coefficient * 2.0 * kElectronMassKeV;
+                    constant.Add(kElectronMassKeV, 2 * coefficient);
                     break;
                 case Particle::Electron:
                 case Particle::Gamma:
@@ -167,13 +170,14 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
         if (e.coefficient == 0) {
             continue;
         }
-        q.constantKeV += e.coefficient * e.species.excitationKeV;
+        constant.Add(e.species.excitationKeV, e.coefficient);
         constantVariance += std::pow(e.coefficient * e.species.excitationSigmaKeV, 2);
         excitationEstimated = excitationEstimated || e.species.excitationEstimated;
     }
+    q.constantKeV = constant.value();
     q.constantSigmaKeV = std::sqrt(constantVariance);
 
-    double massSum = 0.0;
+    DecimalSum massSum = constant;
     double massVariance = 0.0;
     bool massEstimated = false;
     for (const MassTerm& t : q.combination) {
@@ -185,11 +189,12 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
                 fmt::format("{} {}", Name(species),
                             entry == nullptr ? "is not " + InTable() : "has no mass " + InTable())};
         }
-        massSum += t.coefficient * entry->massExcess.value;
+        massSum.Add(entry->massExcess.value, t.coefficient);
         massVariance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
         massEstimated = massEstimated || entry->massExcess.estimated();
     }
-    q.quadratureKeV = massSum + q.constantKeV;
+    q.quadratureKeV = massSum.value();
+    q.exactSum = massSum.exact();
     q.quadratureSigmaKeV = std::sqrt(massVariance + constantVariance);
     q.quadratureEstimated = massEstimated || excitationEstimated;
 
@@ -216,10 +221,38 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
     q.sign = best->sign;
     q.tabulatedKeV = best->tabulated.value;
     q.tabulatedSigmaKeV = best->tabulated.sigma;
-    q.keV = best->sign * best->tabulated.value + best->remainderKeV + q.constantKeV;
-    q.sigmaKeV = std::sqrt(best->Variance() + constantVariance);
+    if (q.tabulatedSigmaKeV == 0.0) {
+        // A printed "0.00" is no claim of an exact value.
+        const double own = QuadratureSigmaOf(best->quantity, best->Z, best->A);
+        if (own > 0.0) {
+            q.tabulatedSigmaKeV = TabulatedSigmaBound(own, best->tabulated.SigmaLastDigit());
+            q.tabulatedSigmaBelowLastDigit = true;
+        }
+    }
+    DecimalSum sum = constant;
+    sum.Add(best->tabulated.value, best->sign);
+    sum.Add(best->remainder);
+    q.keV = sum.value();
+    q.exactSum = q.exactSum && sum.exact();
+    q.sigmaKeV = std::sqrt(q.tabulatedSigmaKeV * q.tabulatedSigmaKeV + best->remainderVariance +
+                           constantVariance);
     q.estimated = best->tabulated.estimated() || best->remainderEstimated || excitationEstimated;
     return q;
+}
+
+double Engine::QuadratureSigmaOf(std::optional<ame::ReactionEnergy> quantity, int Z, int A) const {
+    Shape shape;
+    if (!ShapeAt(quantity, Z, A, shape)) {
+        return 0.0;
+    }
+    double variance = 0.0;
+    for (std::size_t i = 0; i < shape.size; ++i) {
+        const MassTerm& t = shape.terms[i];
+        if (const ame::MassEntry* entry = table_.Find(t.Z, t.A)) {
+            variance += std::pow(t.coefficient * entry->massExcess.sigma, 2);
+        }
+    }
+    return std::sqrt(variance);
 }
 
 std::optional<ThresholdEnergy> Engine::Threshold(const Reaction& reaction, const QValue& q) const {

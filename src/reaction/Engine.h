@@ -75,6 +75,9 @@ private:
     std::string InTable() const;  // "in the table (AME2020)"
     // NUBASE's state of (Z, A) with that letter, or nullptr (also without NUBASE).
     const ame::NuclearState* State(int Z, int A, char isomer) const;
+    // The mass uncertainties of a tabulated quantity's combination in
+    // quadrature (the beta column for an empty quantity).
+    double QuadratureSigmaOf(std::optional<ame::ReactionEnergy> quantity, int Z, int A) const;
 
     const ame::Table& table_;
     const ame::Nubase* nubase_;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "format/DecimalSum.h"
 #include "reaction/Engine.h"
 
 namespace nuk::reaction {
@@ -70,7 +71,14 @@ ame::Measured WithExcitation(ame::Measured value, const Species& species, double
     if (species.isomer == ' ' || !value.known()) {
         return value;
     }
-    value.value += species.excitationKeV * scale;
+    if (scale == 1.0) {
+        DecimalSum sum;
+        sum.Add(value.value);
+        sum.Add(species.excitationKeV);
+        value.value = sum.value();
+    } else {
+        value.value += species.excitationKeV * scale;
+    }
     value.sigma = std::hypot(value.sigma, species.excitationSigmaKeV * scale);
     if (species.excitationEstimated) {
         value.flag = ame::Flag::Estimated;
@@ -134,12 +142,17 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     properties.massExcess = WithExcitation(entry.massExcess, species, 1.0);
     properties.bindingPerNucleon = entry.bindingPerNucleon;
     properties.bindingTotal = entry.bindingPerNucleon;
-    properties.bindingTotal.value *= A;
+    DecimalSum bindingTotal;
+    bindingTotal.Add(entry.bindingPerNucleon.value, A);
+    properties.bindingTotal.value = bindingTotal.value();
     properties.bindingTotal.sigma *= A;
     properties.betaDecay = entry.betaDecay;
     properties.atomicMass = WithExcitation(entry.atomicMass, species, 1e6 / kAtomicMassUnitKeV);
     properties.atomicMassKeV = properties.massExcess;
-    properties.atomicMassKeV.value += A * kAtomicMassUnitKeV;
+    DecimalSum atomicMassKeV;
+    atomicMassKeV.Add(properties.massExcess.value);
+    atomicMassKeV.Add(kAtomicMassUnitKeV, A);
+    properties.atomicMassKeV.value = atomicMassKeV.value();
 
     auto energy = [&](int captured, std::vector<Term> emitted,
                       bool separation) -> std::optional<QValue> {

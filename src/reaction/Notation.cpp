@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -201,13 +202,17 @@ bool Parser::ParseExcitation(Species& species) {
     while (!AtEnd() && (IsDigit(s_[i_]) || s_[i_] == '.')) {
         ++i_;
     }
-    double mev = 0.0;
-    const auto [end, status] = std::from_chars(s_.data() + start, s_.data() + i_, mev);
-    if (start == i_ || status != std::errc() || end != s_.data() + i_) {
+    // Read as keV by moving the decimal point (the digits with "e3"), so
+    // that the energy is the double nearest to the written decimal in keV,
+    // not a product rounded twice: Q sums it exactly.
+    const std::string kev = std::string(s_.substr(start, i_ - start)) + "e3";
+    double value = 0.0;
+    const auto [end, status] = std::from_chars(kev.data(), kev.data() + kev.size(), value);
+    if (start == i_ || status != std::errc() || end != kev.data() + kev.size()) {
         return Fail(start, "expected the excitation energy in MeV after \"*\"");
     }
     species.isomer = '*';
-    species.excitationKeV = mev * 1000.0;
+    species.excitationKeV = value;
     return true;
 }
 

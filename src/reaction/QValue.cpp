@@ -154,16 +154,28 @@ std::vector<MassTerm> BetaColumnCombination(int Z, int A) {
     return Expand(std::nullopt, Z, A);
 }
 
+double TabulatedSigmaBound(double quadratureSigmaKeV, double lastDigitKeV) {
+    // A printed zero says sigma < half the last digit and nothing more: the
+    // masses' own sigma is kept where it is within that bound, else the
+    // bound itself (never zero while the masses carry an uncertainty).
+    if (lastDigitKeV <= 0.0) {
+        return quadratureSigmaKeV;
+    }
+    return std::min(quadratureSigmaKeV, lastDigitKeV / 2.0);
+}
+
 std::string SourceText(const QValue& q) {
     const std::string nuclide = Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
+    const std::string_view belowLastDigit =
+        q.tabulatedSigmaBelowLastDigit ? " (σ below the file's last digit)" : "";
     switch (q.source) {
         case SigmaSource::Exact:
             return "exact (the masses cancel)";
         case SigmaSource::ReactionTable:
-            return fmt::format("reaction-energy table: {} of {}", QuantityName(*q.quantity),
-                               nuclide);
+            return fmt::format("reaction-energy table: {} of {}{}", QuantityName(*q.quantity),
+                               nuclide, belowLastDigit);
         case SigmaSource::BetaColumn:
-            return fmt::format("mass table's beta-decay energy of {}", nuclide);
+            return fmt::format("mass table's beta-decay energy of {}{}", nuclide, belowLastDigit);
         case SigmaSource::Quadrature:
             break;
     }

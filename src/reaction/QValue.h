@@ -52,7 +52,23 @@ struct QValue {
     std::vector<MassTerm> combination;  // sorted by A, then Z; no zero coefficients
     double constantKeV = 0.0;
     double constantSigmaKeV = 0.0;  // isomer excitation sigmas in quadrature
+    // keV, quadratureKeV and constantKeV are the correctly rounded doubles of
+    // their exact decimal sums (format/DecimalSum.h). False when a term was
+    // not a decimal of at most six places in keV (a written excitation
+    // energy with more): those values are then plain double sums.
+    bool exactSum = true;
+    // The file prints T's sigma as zero ("0.00"), which only says it lies
+    // below half the file's last digit; tabulatedSigmaKeV is then the bound
+    // used instead (TabulatedSigmaBound) and no longer zero.
+    bool tabulatedSigmaBelowLastDigit = false;
 };
+
+// The sigma to use for a tabulated energy whose file prints its sigma as
+// zero: the quadrature sigma of T's own masses where that is smaller than
+// half the file's last digit, else half the last digit (a file's zero never
+// claims more). lastDigitKeV is the value of one unit in the last printed
+// place; when it is unknown (<= 0) the quadrature sigma is used.
+double TabulatedSigmaBound(double quadratureSigmaKeV, double lastDigitKeV);
 
 // "S(2n)", "S(2p)", "Q(a)", "Q(2B-)", "Q(ep)", "Q(B- n)", "S(n)", "S(p)",
 // "Q(4B-)", "Q(d,a)", "Q(p,a)", "Q(n,a)": the files' own column names.

@@ -98,7 +98,7 @@ private:
             return false;
         }
         const double sigma = coefficient * entry->massExcess.sigma;
-        match.remainderKeV += coefficient * entry->massExcess.value;
+        match.remainder.Add(entry->massExcess.value, coefficient);
         match.remainderVariance += sigma * sigma;
         match.remainderEstimated = match.remainderEstimated || entry->massExcess.estimated();
         return true;
@@ -139,6 +139,7 @@ private:
                         Take(match, t.Z, t.A, -sign * t.coefficient);
             }
             if (light && Better(match, best_)) {
+                match.remainderKeV = match.remainder.value();
                 best_ = match;
             }
         }

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "ame/Table.h"
+#include "format/DecimalSum.h"
 #include "reaction/QValue.h"
 
 namespace nuk::reaction {
@@ -22,7 +23,8 @@ struct TabulatedMatch {
     int sign = 1;  // Q = sign * T + remainder
     ame::Measured tabulated;
     bool exact = true;          // no remainder
-    double remainderKeV = 0.0;  // sum of coefficient * ME over the light particles left
+    DecimalSum remainder{};     // sum of coefficient * ME over the light particles left
+    double remainderKeV = 0.0;  // remainder.value()
     double remainderVariance = 0.0;
     bool remainderEstimated = false;
 

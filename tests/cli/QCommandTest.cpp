@@ -78,6 +78,38 @@ TEST(QCommand, CsvHasAHeaderAndOneRowPerReaction) {
     EXPECT_EQ(lines[2].rfind("reaction,238U(a),238U -> a + 234Th,", 0), 0u) << lines[2];
 }
 
+// Q is the exact decimal sum of the file's values, written without binary
+// noise (summed in doubles: 173.27796688000002 and 0.6258704959999995).
+TEST(QCommand, JsonAndCsvWriteTheExactDecimalSum) {
+    const char* fission = "n + 235U -> 141Ba + 92Kr + 3n";
+    const NukRun json = RunNuk({"--json", "q", fission, "14N(n,p)"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"value\":173.27796688,"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"value\":0.625870496,"), std::string::npos) << json.out;
+    const NukRun keV = RunNuk({"--json", "--unit", "keV", "q", fission});
+    EXPECT_NE(keV.out.find("\"value\":173277.96688,"), std::string::npos) << keV.out;
+    const NukRun csv = RunNuk({"--csv", "q", fission});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.Lines().at(1).find(",173.27796688,"), std::string::npos) << csv.out;
+}
+
+// AME2003 prints Q(p,a) of 15N as 4965.49 +- 0.00 keV: not a sigma of zero
+// but one below half the last digit; the masses give 0.00071 keV.
+TEST(QCommand, ASigmaTheFileRoundsToZeroIsNotShownAsZero) {
+    const NukRun table = RunNuk({"--edition", "2003", "q", "12C(a,p)"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const std::string row = table.Lines().at(1);
+    EXPECT_NE(row.find("-4.96549000  0.00000071  reaction-energy table: Q(p,a) of 15N (σ below "
+                       "the file's last digit)"),
+              std::string::npos)
+        << row;
+    const NukRun json = RunNuk({"--edition", "2003", "--json", "q", "12C(a,p)"});
+    const auto object = json.JsonLines().at(0);
+    EXPECT_GT(object["q"]["sigma"].get<double>(), 0.0);
+    EXPECT_LE(object["q"]["sigma"].get<double>(), 0.000005);
+    EXPECT_GT(object["threshold"]["sigma"].get<double>(), 0.0);
+}
+
 // An estimated mass marks the result: 158W's masses rest on systematics.
 TEST(QCommand, EstimatedResultsAreMarked) {
     const NukRun table = RunNuk({"q", "157W(n,g)"});

@@ -79,6 +79,10 @@ TEST_P(ReactionTables, EngineGivesEveryTabulatedValue) {
 
     int compared = 0;
     int agreed = 0;
+    int own = 0;               // the engine took this very value of the file
+    int digitForDigit = 0;     // ... and gives it back to the last digit
+    int zeroSigma = 0;         // ... printed with sigma 0 where the masses have one
+    int zeroSigmaBounded = 0;  // ... and given a bound instead
     std::vector<std::string> disagreements;
     std::vector<Stray> strays(std::size(kQuantities));
     for (const ame::MassEntry& entry : table->entries()) {
@@ -106,6 +110,25 @@ TEST_P(ReactionTables, EngineGivesEveryTabulatedValue) {
             const bool same = std::abs(q->keV - expected) <= kTolerance &&
                               std::abs(q->sigmaKeV - tabulated->sigma) <= kTolerance &&
                               q->estimated == tabulated->estimated();
+            if (q->source == SigmaSource::ReactionTable && q->quantity == quantity.quantity &&
+                q->quantityZ == entry.Z && q->quantityA == entry.A) {
+                ++own;
+                // Q = sign * T with nothing else: the same double, bit for bit.
+                if (q->keV == expected) {
+                    ++digitForDigit;
+                }
+                if (tabulated->sigma == 0.0 && q->quadratureSigmaKeV > 0.0) {
+                    // Never zero, never beyond half the file's last digit.
+                    const bool bounded = q->tabulatedSigmaBelowLastDigit && q->sigmaKeV > 0.0 &&
+                                         q->sigmaKeV <= tabulated->SigmaLastDigit() / 2.0;
+                    ++zeroSigma;
+                    zeroSigmaBounded += bounded ? 1 : 0;
+                    if (!bounded) {
+                        disagreements.push_back(text + ": sigma 0 in the file, " +
+                                                std::to_string(q->sigmaKeV) + " from the engine");
+                    }
+                }
+            }
             if (same) {
                 ++agreed;
             } else {
@@ -146,6 +169,10 @@ TEST_P(ReactionTables, EngineGivesEveryTabulatedValue) {
         "AME%d reaction-energy files through the engine: %d of %d values agree "
         "(value and sigma within %.5f keV, same # flag)\n",
         GetParam().year, agreed, compared, kTolerance);
+    std::printf(
+        "  %d of the %d values the engine takes from the file itself agree digit for digit; "
+        "%d of %d printed with sigma 0 get a bound below half the last digit\n",
+        digitForDigit, own, zeroSigmaBounded, zeroSigma);
     for (std::size_t i = 0; i < disagreements.size() && i < 30; ++i) {
         std::printf("  disagreement: %s\n", disagreements[i].c_str());
     }
@@ -163,6 +190,9 @@ TEST_P(ReactionTables, EngineGivesEveryTabulatedValue) {
                     stray.worstSigmaQuadrature);
     }
     EXPECT_EQ(agreed, compared) << disagreements.size() << " disagreements";
+    EXPECT_EQ(digitForDigit, own);
+    EXPECT_EQ(zeroSigmaBounded, zeroSigma);
+    EXPECT_GT(own, compared / 2);
     EXPECT_GT(compared, GetParam().minimumCount);
 }
 
