@@ -1,25 +1,7 @@
 # The bash completion offers the words that nuk's help lists: the same
 # commands, the same long options, and the values that --unit and --edition
 # take.
-execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-    message(FATAL_ERROR "nuk --help exited with ${code}")
-endif()
-
-string(REGEX MATCH "Subcommands:\n([^\n]+\n)+" listing "${help}")
-string(REGEX MATCHALL "\n  [a-z]+ " helpCommands "${listing}")
-list(TRANSFORM helpCommands STRIP)
-if(NOT helpCommands)
-    message(FATAL_ERROR "no command in nuk --help:\n${help}")
-endif()
-set(allHelp "${help}")
-foreach(name IN LISTS helpCommands)
-    execute_process(COMMAND ${PROGRAM} ${name} --help OUTPUT_VARIABLE commandHelp RESULT_VARIABLE code)
-    if(NOT code EQUAL 0)
-        message(FATAL_ERROR "nuk ${name} --help exited with ${code}")
-    endif()
-    string(APPEND allHelp "${commandHelp}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/NukHelp.cmake)
 string(REGEX MATCHALL "--[a-z][a-z-]*" helpOptions "${allHelp}")
 # The values of an option as its help shows them: "--unit keV|MeV".
 foreach(option IN ITEMS unit edition)
