@@ -44,7 +44,6 @@ void AddSettings(CLI::App& app, Settings& settings) {
     auto* table = app.add_option("--table", settings.table,
                                  "A mass file of any AME layout or MassTable.dat; sigma of Q "
                                  "then comes from the masses in quadrature")
-                      ->check(CLI::ExistingFile)
                       ->option_text("FILE");
     table->excludes(edition);
 }

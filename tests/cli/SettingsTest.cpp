@@ -25,7 +25,6 @@ TEST(Usage, BadArgumentsExitWithTwo) {
         {"json and csv", {"--json", "--csv", "q", "12C(a,p)"}},
         {"table and edition",
          {"--table", NUK_DATA_FOLDER "/mass.mas20", "--edition", "2003", "q", "12C(a,p)"}},
-        {"missing table file", {"--table", "no-such-file.dat", "q", "12C(a,p)"}},
         {"missing batch file", {"batch", "no-such-file.txt"}},
     };
     for (const auto& c : cases) {
