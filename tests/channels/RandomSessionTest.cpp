@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -278,11 +279,32 @@ private:
     bool residualBoxesShown_ = false;
 };
 
+// Steps of each session: short for every build, NUK_RANDOM_SESSION_STEPS=1000000
+// for a long run by hand (under the sanitizers, say).
+long StepsOfEachSession() {
+    constexpr long kDefaultSteps = 3000;
+    const char* text = std::getenv("NUK_RANDOM_SESSION_STEPS");
+    if (text == nullptr || *text == '\0') {
+        return kDefaultSteps;
+    }
+    char* end = nullptr;
+    const long steps = std::strtol(text, &end, 10);
+    // A figure that is not one would silently run the default: refuse it.
+    if (*end != '\0' || steps < kDefaultSteps) {
+        ADD_FAILURE() << "NUK_RANDOM_SESSION_STEPS must be a whole number of at least "
+                      << kDefaultSteps << ", not \"" << text << "\"";
+        return 0;
+    }
+    return steps;
+}
+
 class RandomSessions : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomSessions, KeepEverySumTrueToTheCommittedRows) {
+    const long steps = StepsOfEachSession();
+    ASSERT_GT(steps, 0);
     RandomSession session(GetParam());
-    for (int step = 0; step < 3000 && !HasFatalFailure(); ++step) {
+    for (long step = 0; step < steps && !HasFatalFailure(); ++step) {
         SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", step " + std::to_string(step));
         session.Step();
     }
@@ -290,6 +312,7 @@ TEST_P(RandomSessions, KeepEverySumTrueToTheCommittedRows) {
     EXPECT_GT(session.commits, 100);
     EXPECT_GT(session.resets, 20);
     EXPECT_GT(session.refused, 100);
+    RecordProperty("steps", std::to_string(steps));
     RecordProperty("commits", session.commits);
     RecordProperty("resets", session.resets);
 }
