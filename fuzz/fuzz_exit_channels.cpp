@@ -86,14 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto twoBody = nuk::reaction::TwoBodyOf(engine, channel.reaction, channel.q);
             Check(twoBody.ok());
             const nuk::reaction::TwoBodyKinematics kinematics(twoBody->masses, 10000.0);
+            // Energies are conserved to the rounding of the largest of them.
+            const double tolerance = 1e-6 + 1e-12 * std::abs(channel.q.keV);
             for (double angle : {0.0, 45.0, 90.0, 180.0}) {
                 const auto at = kinematics.At(angle);
                 for (const auto& solution : {at.first, at.second}) {
                     if (solution) {
                         Check(std::isfinite(solution->ejectileKeV) &&
-                              solution->ejectileKeV >= -1e-6);
+                              solution->ejectileKeV >= -tolerance);
                         Check(std::abs(solution->ejectileKeV + solution->residualKeV -
-                                       (10000.0 + channel.q.keV)) < 1e-6);
+                                       (10000.0 + channel.q.keV)) < tolerance);
                     }
                 }
             }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "ame/Elements.h"
+#include "reaction/Constants.h"
 
 namespace nuk::reaction {
 
@@ -210,6 +211,14 @@ bool Parser::ParseExcitation(Species& species) {
     const auto [end, status] = std::from_chars(kev.data(), kev.data() + kev.size(), value);
     if (start == i_ || status != std::errc() || end != kev.data() + kev.size()) {
         return Fail(start, "expected the excitation energy in MeV after \"*\"");
+    }
+    // Beyond the nucleus's own mass it is no nuclear state but a slip (keV
+    // written for MeV, a stray digit), and kinematics of such masses overflow.
+    if (value >= species.A * kAtomicMassUnitKeV) {
+        return Fail(start, fmt::format("an excitation energy of {} MeV is more than the mass of "
+                                       "the nucleus itself (A u c^2 = {:.0f} MeV)",
+                                       s_.substr(start, i_ - start),
+                                       species.A * kAtomicMassUnitKeV / 1000.0));
     }
     species.isomer = '*';
     species.excitationKeV = value;

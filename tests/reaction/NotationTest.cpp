@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"arrowDecay", "60Co -> 60Ni + e-", "60Co -> 60Ni + e-", kArrow},
         ValidCase{"positronArrow", "18F -> 18O + e+", "18F -> 18O + e+", kArrow},
         ValidCase{"excitedState", "15N*5.2702 -> 15N + g", "15N*5.2702 -> 15N + g", kArrow},
+        // Spelled out as written, not as keV / 1000 (5.174300000000001).
+        ValidCase{"excitationAsWritten", "15N*5.1743(p,a)12C", "p + 15N*5.1743 -> a + 12C",
+                  kCompact},
+        ValidCase{"excitationBelowOneKeV", "15N*0.00025 -> 15N + g", "15N*0.00025 -> 15N + g",
+                  kArrow},
+        ValidCase{"excitationWholeMeV", "15N*007.000 -> 15N + g", "15N*7 -> 15N + g", kArrow},
+        ValidCase{"excitationJustBelowTheOwnMass", "12C*11177.9 -> 12C + g",
+                  "12C*11177.9 -> 12C + g", kArrow},
         ValidCase{"isomerLetter", "n + 180mTa -> 181Ta", "n + 180mTa -> 181Ta", kArrow},
         ValidCase{"isomericTransition", "242mAm(IT)", "242mAm -> 242Am", kDecay}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -135,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"unknownDecay", "252Cf(SF)", 6, "unknown decay \"S\"", kSyntax},
         InvalidCase{"transitionOfGroundState", "180Ta(IT)", 6, "needs an isomer", kSyntax},
         InvalidCase{"excitationWithoutEnergy", "12C*(a,p)", 4, "excitation energy in MeV", kSyntax},
+        // 12 u c^2 = 11178 MeV; the 4,474e79 MeV of a fuzzer's input made NaN kinematics.
+        InvalidCase{"excitationAboveTheOwnMass", "12C*11178(a,p)", 4,
+                    "more than the mass of the nucleus itself (A u c^2 = 11178 MeV)", kSyntax},
+        InvalidCase{"excitationOfAFuzzer", "8H*04474444444444433333333333333333333333333 + 2H", 3,
+                    "an excitation energy of 04474444444444433333333333333333333333333 MeV",
+                    kSyntax},
         InvalidCase{"twoArrows", "n + 235U -> -> 92Kr", 12, "one arrow", kSyntax},
         InvalidCase{"missingPlus", "n 235U -> 236U", 2, "expected \"+\"", kSyntax},
         InvalidCase{"nothingBeforeArrow", " -> n", 1, "initial particles", kSyntax},
