@@ -18,7 +18,7 @@ void SetUpApplication(QApplication& app) {
         QApplication::setStyle(fusion);
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     if (!AddUiFonts()) {
         qWarning("Nuklidoran2: the windows' font cannot be loaded; an installed face stands in");
     }

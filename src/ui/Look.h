@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 #include "channels/MainWindowFields.h"
@@ -24,6 +25,9 @@ inline constexpr double kTwipsPerPixel = 15.0;
 int Px(double twips);
 
 QColor ToQColor(const Rgb& rgb);
+
+// The program's icon, for the windows and the application.
+QIcon ProgramIcon();
 
 // Adds the face that the program carries (Liberation Sans, regular and
 // bold) to the fonts of the application; false if either cannot be read.

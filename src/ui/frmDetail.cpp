@@ -51,7 +51,7 @@ frmDetail::frmDetail(const DetailSelection& selection, std::filesystem::path pro
     setObjectName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
     activation_ = new ActivationWatch(*this);
-    setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    setWindowIcon(ProgramIcon());
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));

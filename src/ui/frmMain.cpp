@@ -96,7 +96,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     Describe(*this, QStringLiteral("Nuklidoran2"),
              QStringLiteral("Mass balance of a nuclear reaction"));
     setWindowTitle(QStringLiteral("Nuklidoran2"));
-    setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    setWindowIcon(ProgramIcon());
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
