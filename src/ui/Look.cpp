@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
-#include <QPushButton>
 #include <QResource>
 #include <QWidget>
 #include <cmath>
@@ -22,10 +21,6 @@ namespace {
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kDefaultPoints = 9.0;
 constexpr const char* kUiFamily = "Liberation Sans";
-
-QString CssColor(const QColor& color) {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
-}
 
 }  // namespace
 
@@ -160,21 +155,6 @@ void SetTextColor(QLineEdit& field, const QColor& color) {
     QPalette palette = field.palette();
     palette.setColor(QPalette::Text, color);
     field.setPalette(palette);
-}
-
-void SetButtonBackground(QPushButton& button, const QColor& color) {
-    const QString face = CssColor(color);
-    const QString pressed = CssColor(color.darker(115));
-    // The style's own focus rectangle tints the whole face with the
-    // highlight colour: focus shows as the black frame alone.
-    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                        " border: 1px solid rgb(112, 112, 112);"
-                                        " border-radius: 2px; padding: 0px; outline: none; }"
-                                        " QPushButton:focus { border: 2px solid black; }"
-                                        " QPushButton:pressed { background-color: %2; }"
-                                        " QPushButton:disabled { color: rgb(128, 128, 128);"
-                                        " border-color: rgb(160, 160, 160); }")
-                             .arg(face, pressed));
 }
 
 void PlaceHorizontalLine(QFrame& line, const QString& name, double x1, double x2, double y,

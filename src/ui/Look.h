@@ -13,7 +13,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace nuk {
@@ -68,11 +67,6 @@ void SetUpTextField(QLineEdit& field, const QFont& font);
 void DisableInputMethod(QLineEdit& field);
 
 void SetTextColor(QLineEdit& field, const QColor& color);
-
-// Buttons show their background colour through a style sheet of their own;
-// a palette alone is ignored by most platform styles. Focused or not, the
-// face keeps that colour; a black frame shows the focus.
-void SetButtonBackground(QPushButton& button, const QColor& color);
 
 // A separator line of the given width in pixels from (x1, y) to (x2, y) in
 // twips.

@@ -108,7 +108,7 @@ void frmDetail::Build() {
 
     cmdClose_ = new CommandButton(QStringLiteral("close"), this);
     Place(*cmdClose_, QStringLiteral("cmdClose"), 3120, 4560, 735, 495);
-    SetButtonBackground(*cmdClose_, ToQColor(kClosePink));
+    cmdClose_->setFace(faces_, ToQColor(kClosePink));
     Describe(*cmdClose_, QStringLiteral("Close"), QStringLiteral("Closes this detail window"));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 

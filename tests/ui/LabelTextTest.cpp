@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <cmath>
 
@@ -75,6 +76,7 @@ private slots:
     void initTestCase() { SetUpTestApplication(); }
 
     void windowsUseTheCarriedFace();
+    void shownButtonsKeepTheCarriedFaceAsTheirLookChanges();
     void labelsKeepTheirDesignedLines_data();
     void labelsKeepTheirDesignedLines();
 };
@@ -88,6 +90,29 @@ void LabelTextTest::windowsUseTheCarriedFace() {
                      qPrintable(control->objectName() + QStringLiteral(": ") + face.family()));
             QVERIFY2(face.bold() == control->font().bold(), qPrintable(control->objectName()));
         }
+    }
+}
+
+// A row's set button changes caption and colour as the row is committed and
+// opened again; once the window has been shown, a new look must not take
+// the button off the window's face.
+void LabelTextTest::shownButtonsKeepTheCarriedFaceAsTheirLookChanges() {
+    MainWindowUnderTest main;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
+    Type(*main, "txtZinit(0)", "Ar");
+    Type(*main, "txtAinit(0)", "40");
+    Click(*main, "cmdSetinit(0)");
+    QCOMPARE(ButtonOf(*main, "cmdSetinit(0)")->text(), QStringLiteral("reset"));
+    Click(*main, "cmdSetfinal(4)");
+    QCOMPARE(ButtonOf(*main, "cmdSetfinal(4)")->text(), QStringLiteral("reset"));
+    Click(*main, "cmdSetfinal(4)");
+    QCOMPARE(ButtonOf(*main, "cmdSetfinal(4)")->text(), QStringLiteral("set"));
+    for (QPushButton* button : main->findChildren<QPushButton*>()) {
+        const QFontInfo face(button->font());
+        QVERIFY2(face.family() == QStringLiteral("Liberation Sans"),
+                 qPrintable(button->objectName() + QStringLiteral(": ") + face.family()));
+        QCOMPARE(button->font().pixelSize(), main->font().pixelSize());
     }
 }
 
