@@ -22,6 +22,17 @@ void SetUpApplication(QApplication& app) {
     if (!AddUiFonts()) {
         qWarning("Nuklidoran2: the windows' font cannot be loaded; an installed face stands in");
     }
+    // Every control of the windows is given the windows' face. A text field,
+    // though, lays out its empty text once in the application's face as it
+    // is made, which would load a second face just for that: the windows'
+    // face becomes the application's, and tips, message boxes and menus
+    // keep the face they had.
+    // (A new application face clears the faces given to kinds of widgets.)
+    const QFont standard = QApplication::font();
+    QApplication::setFont(DefaultUiFont());
+    for (const char* kind : {"QTipLabel", "QMessageBox", "QMenu"}) {
+        QApplication::setFont(standard, kind);
+    }
     app.setQuitOnLastWindowClosed(true);
 }
 

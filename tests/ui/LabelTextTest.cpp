@@ -6,7 +6,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 
@@ -77,6 +80,7 @@ private slots:
 
     void windowsUseTheCarriedFace();
     void shownButtonsKeepTheCarriedFaceAsTheirLookChanges();
+    void tipsMessagesAndMenusKeepTheStandardFace();
     void labelsKeepTheirDesignedLines_data();
     void labelsKeepTheirDesignedLines();
 };
@@ -114,6 +118,25 @@ void LabelTextTest::shownButtonsKeepTheCarriedFaceAsTheirLookChanges() {
                  qPrintable(button->objectName() + QStringLiteral(": ") + face.family()));
         QCOMPARE(button->font().pixelSize(), main->font().pixelSize());
     }
+}
+
+// The windows' face is the application's, for the text fields' sake; what
+// the program shows outside its windows keeps the platform's standard face.
+void LabelTextTest::tipsMessagesAndMenusKeepTheStandardFace() {
+    const QFont standard = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(QToolTip::font(), standard);
+    // A widget takes the face of its kind when it is polished.
+    QMessageBox box;
+    box.setText(QStringLiteral("Input error"));
+    box.ensurePolished();
+    QCOMPARE(box.font(), standard);
+    for (QWidget* part : box.findChildren<QWidget*>()) {
+        QCOMPARE(QFontInfo(part->font()).family(), QFontInfo(standard).family());
+    }
+    QMenu menu;
+    menu.ensurePolished();
+    QCOMPARE(menu.font(), standard);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 void LabelTextTest::labelsKeepTheirDesignedLines_data() {
