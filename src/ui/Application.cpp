@@ -26,8 +26,8 @@ void SetUpApplication(QApplication& app) {
     // though, lays out its empty text once in the application's face as it
     // is made, which would load a second face just for that: the windows'
     // face becomes the application's, and tips, message boxes and menus
-    // keep the face they had.
-    // (A new application face clears the faces given to kinds of widgets.)
+    // keep the face they had, given to their kinds after it (a new
+    // application face clears the faces of kinds).
     const QFont standard = QApplication::font();
     QApplication::setFont(DefaultUiFont());
     for (const char* kind : {"QTipLabel", "QMessageBox", "QMenu"}) {

@@ -29,12 +29,13 @@ QColor ToQColor(const Rgb& rgb);
 QIcon ProgramIcon();
 
 // Adds the face that the program carries (Liberation Sans, regular and
-// bold) to the fonts of the application; false if either cannot be read.
+// bold) to the fonts of the application, unless both are installed already;
+// false if either cannot be read.
 bool AddUiFonts();
 
 // Liberation Sans has the metrics of the narrow face the layouts were drawn
-// for; the program carries it (AddUiFonts), so no installed font decides the
-// layout. Sizes are given in points at 96 dpi and set in pixels, so that
+// for; the program carries it (AddUiFonts), so no other installed font
+// decides the layout. Sizes are given in points at 96 dpi and set in pixels, so that
 // text and the pixel layout scale together.
 QFont UiFont(double points, bool bold = false);
 
