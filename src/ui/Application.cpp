@@ -18,9 +18,20 @@ void SetUpApplication(QApplication& app) {
         QApplication::setStyle(fusion);
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     if (!AddUiFonts()) {
         qWarning("Nuklidoran2: the windows' font cannot be loaded; an installed face stands in");
+    }
+    // Every control of the windows is given the windows' face. A text field,
+    // though, lays out its empty text once in the application's face as it
+    // is made, which would load a second face just for that: the windows'
+    // face becomes the application's, and tips, message boxes and menus
+    // keep the face they had, given to their kinds after it (a new
+    // application face clears the faces of kinds).
+    const QFont standard = QApplication::font();
+    QApplication::setFont(DefaultUiFont());
+    for (const char* kind : {"QTipLabel", "QMessageBox", "QMenu"}) {
+        QApplication::setFont(standard, kind);
     }
     app.setQuitOnLastWindowClosed(true);
 }

@@ -1,6 +1,11 @@
 #include "ui/CommandButton.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "ui/ButtonFaces.h"
 
 namespace nuk {
 
@@ -23,6 +28,27 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
     setAutoDefault(false);
     setDefault(false);
+}
+
+void CommandButton::setFace(ButtonFaces& faces, const QColor& color) {
+    if (faces_ == &faces && color_ == color) {
+        return;
+    }
+    faces_ = &faces;
+    color_ = color;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* event) {
+    if (faces_ == nullptr) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    const QPushButton& face = faces_->Face(color_);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    face.style()->drawControl(QStyle::CE_PushButton, &option, &painter, &face);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

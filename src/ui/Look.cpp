@@ -3,10 +3,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
+#include <QPixmap>
+#include <QResource>
 #include <QWidget>
 #include <cmath>
 
@@ -18,10 +20,7 @@ namespace {
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kDefaultPoints = 9.0;
-
-QString CssColor(const QColor& color) {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
-}
+constexpr const char* kUiFamily = "Liberation Sans";
 
 }  // namespace
 
@@ -33,17 +32,40 @@ QColor ToQColor(const Rgb& rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+QIcon ProgramIcon() {
+    // Read as PNG outright: a reader left to find the format itself first
+    // loads every image-format plugin installed to ask each of them.
+    QImageReader reader(QStringLiteral(":/nuk/Nuklidoran2.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 bool AddUiFonts() {
+    // Where both faces are installed, fontconfig has them already; a second
+    // copy would cost a scan of each file at start-up and its bytes in memory.
+    const QStringList installed = QFontDatabase::styles(QString::fromLatin1(kUiFamily));
+    if (installed.contains(QStringLiteral("Regular")) &&
+        installed.contains(QStringLiteral("Bold"))) {
+        return true;
+    }
     bool added = true;
     for (const char* file :
          {":/nuk/fonts/LiberationSans-Regular.ttf", ":/nuk/fonts/LiberationSans-Bold.ttf"}) {
-        added = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) != -1 && added;
+        // The resource is stored uncompressed, so the font database reads
+        // it where it lies in the executable instead of a copy on the heap.
+        const QResource resource(QString::fromLatin1(file));
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          static_cast<qsizetype>(resource.size()))
+                : resource.uncompressedData();
+        added = !data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) != -1 && added;
     }
     return added;
 }
 
 QFont UiFont(double points, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromLatin1(kUiFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(points * kPixelsPerPoint)));
     font.setBold(bold);
@@ -133,21 +155,6 @@ void SetTextColor(QLineEdit& field, const QColor& color) {
     QPalette palette = field.palette();
     palette.setColor(QPalette::Text, color);
     field.setPalette(palette);
-}
-
-void SetButtonBackground(QPushButton& button, const QColor& color) {
-    const QString face = CssColor(color);
-    const QString pressed = CssColor(color.darker(115));
-    // The style's own focus rectangle tints the whole face with the
-    // highlight colour: focus shows as the black frame alone.
-    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                        " border: 1px solid rgb(112, 112, 112);"
-                                        " border-radius: 2px; padding: 0px; outline: none; }"
-                                        " QPushButton:focus { border: 2px solid black; }"
-                                        " QPushButton:pressed { background-color: %2; }"
-                                        " QPushButton:disabled { color: rgb(128, 128, 128);"
-                                        " border-color: rgb(160, 160, 160); }")
-                             .arg(face, pressed));
 }
 
 void PlaceHorizontalLine(QFrame& line, const QString& name, double x1, double x2, double y,

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 #include "channels/MainWindowFields.h"
@@ -12,7 +13,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace nuk {
@@ -25,13 +25,17 @@ int Px(double twips);
 
 QColor ToQColor(const Rgb& rgb);
 
+// The program's icon, for the windows and the application.
+QIcon ProgramIcon();
+
 // Adds the face that the program carries (Liberation Sans, regular and
-// bold) to the fonts of the application; false if either cannot be read.
+// bold) to the fonts of the application, unless both are installed already;
+// false if either cannot be read.
 bool AddUiFonts();
 
 // Liberation Sans has the metrics of the narrow face the layouts were drawn
-// for; the program carries it (AddUiFonts), so no installed font decides the
-// layout. Sizes are given in points at 96 dpi and set in pixels, so that
+// for; the program carries it (AddUiFonts), so no other installed font
+// decides the layout. Sizes are given in points at 96 dpi and set in pixels, so that
 // text and the pixel layout scale together.
 QFont UiFont(double points, bool bold = false);
 
@@ -64,11 +68,6 @@ void SetUpTextField(QLineEdit& field, const QFont& font);
 void DisableInputMethod(QLineEdit& field);
 
 void SetTextColor(QLineEdit& field, const QColor& color);
-
-// Buttons show their background colour through a style sheet of their own;
-// a palette alone is ignored by most platform styles. Focused or not, the
-// face keeps that colour; a black frame shows the focus.
-void SetButtonBackground(QPushButton& button, const QColor& color);
 
 // A separator line of the given width in pixels from (x1, y) to (x2, y) in
 // twips.

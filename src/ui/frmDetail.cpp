@@ -51,7 +51,7 @@ frmDetail::frmDetail(const DetailSelection& selection, std::filesystem::path pro
     setObjectName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
     activation_ = new ActivationWatch(*this);
-    setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    setWindowIcon(ProgramIcon());
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
@@ -108,7 +108,7 @@ void frmDetail::Build() {
 
     cmdClose_ = new CommandButton(QStringLiteral("close"), this);
     Place(*cmdClose_, QStringLiteral("cmdClose"), 3120, 4560, 735, 495);
-    SetButtonBackground(*cmdClose_, ToQColor(kClosePink));
+    cmdClose_->setFace(faces_, ToQColor(kClosePink));
     Describe(*cmdClose_, QStringLiteral("Close"), QStringLiteral("Closes this detail window"));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 

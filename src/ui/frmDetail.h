@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "detail/DetailSelection.h"
+#include "ui/ButtonFaces.h"
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,7 @@ namespace nuk {
 
 class ActivationWatch;
 class ClipField;
+class CommandButton;
 
 class frmDetail : public QWidget {
     Q_OBJECT
@@ -46,12 +48,13 @@ private:
     ClipField* txtA_ = nullptr;
     std::array<QLabel*, kSlotCount> Label3_{};
     std::array<ClipField*, kSlotCount> txtValue_{};
-    QPushButton* cmdClose_ = nullptr;
+    CommandButton* cmdClose_ = nullptr;
     ActivationWatch* activation_ = nullptr;
 
     // What the window was loaded with, which the tips look up.
     DetailSelection selection_;
     std::filesystem::path programFolder_;
+    ButtonFaces faces_;
 };
 
 }  // namespace nuk

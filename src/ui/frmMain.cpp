@@ -96,7 +96,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     Describe(*this, QStringLiteral("Nuklidoran2"),
              QStringLiteral("Mass balance of a nuclear reaction"));
     setWindowTitle(QStringLiteral("Nuklidoran2"));
-    setWindowIcon(QIcon(QStringLiteral(":/nuk/Nuklidoran2.png")));
+    setWindowIcon(ProgramIcon());
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
@@ -395,20 +395,20 @@ ClipField* frmMain::NewRowField(Cell cell, const QString& name, double left, dou
     return At(rowFields_, cell) = NewField(name, left, top, width, height);
 }
 
-QPushButton* frmMain::NewButton(const QString& name, const QString& caption, double left,
-                                double top, double width, double height,
-                                std::optional<Rgb> background) {
+CommandButton* frmMain::NewButton(const QString& name, const QString& caption, double left,
+                                  double top, double width, double height,
+                                  std::optional<Rgb> background) {
     auto* button = new CommandButton(caption, this);
     Place(*button, name, left, top, width, height);
     if (background) {
-        SetButtonBackground(*button, ToQColor(*background));
+        button->setFace(faces_, ToQColor(*background));
     }
     return button;
 }
 
-QPushButton* frmMain::NewRowButton(Cell cell, const QString& name, const QString& caption,
-                                   double left, double top, double width, double height,
-                                   std::optional<Rgb> background) {
+CommandButton* frmMain::NewRowButton(Cell cell, const QString& name, const QString& caption,
+                                     double left, double top, double width, double height,
+                                     std::optional<Rgb> background) {
     return At(rowButtons_, cell) = NewButton(name, caption, left, top, width, height, background);
 }
 
@@ -426,7 +426,7 @@ ClipField& frmMain::Field(Cell cell) const {
     return Existing(At(rowFields_, cell));
 }
 
-QPushButton& frmMain::Button(Cell cell) const {
+CommandButton& frmMain::Button(Cell cell) const {
     return Existing(At(rowButtons_, cell));
 }
 
@@ -463,7 +463,7 @@ void frmMain::SetCaption(Cell cell, const std::string& caption) {
 }
 
 void frmMain::SetBackground(Cell cell, Rgb color) {
-    SetButtonBackground(Button(cell), ToQColor(color));
+    Button(cell).setFace(faces_, ToQColor(color));
 }
 
 void frmMain::SetEnabled(Cell cell, bool enabled) {

@@ -14,6 +14,7 @@
 #include "channels/MainWindowFields.h"
 #include "channels/UserMessages.h"
 #include "nuclide/MassTable.h"
+#include "ui/ButtonFaces.h"
 #include "ui/ProgramEnd.h"
 
 class QFrame;
@@ -24,6 +25,7 @@ namespace nuk {
 
 class ActivationWatch;
 class ClipField;
+class CommandButton;
 
 class frmMain : public QWidget, public MainWindowFields {
     Q_OBJECT
@@ -67,24 +69,25 @@ private:
     ClipField* NewField(const QString& name, double left, double top, double width, double height);
     ClipField* NewRowField(Cell cell, const QString& name, double left, double top, double width,
                            double height);
-    QPushButton* NewButton(const QString& name, const QString& caption, double left, double top,
-                           double width, double height,
-                           std::optional<Rgb> background = std::nullopt);
-    QPushButton* NewRowButton(Cell cell, const QString& name, const QString& caption, double left,
-                              double top, double width, double height,
-                              std::optional<Rgb> background = std::nullopt);
+    CommandButton* NewButton(const QString& name, const QString& caption, double left, double top,
+                             double width, double height,
+                             std::optional<Rgb> background = std::nullopt);
+    CommandButton* NewRowButton(Cell cell, const QString& name, const QString& caption, double left,
+                                double top, double width, double height,
+                                std::optional<Rgb> background = std::nullopt);
     QLabel* NewLabel(const QString& name, const QString& caption, double left, double top,
                      double width, double height, Qt::Alignment alignment, const QFont& font,
                      const QColor& color = Qt::black);
 
     ClipField& Field(Cell cell) const;
-    QPushButton& Button(Cell cell) const;
+    CommandButton& Button(Cell cell) const;
     QLabel& Label(Cell cell) const;
     ClipField& Field(Difference box) const;
 
     std::filesystem::path programFolder_;
     MassTable table_;
     ProgramEnd end_;
+    ButtonFaces faces_;
     std::unique_ptr<Channels> channels_;
 
     // The row controls by channel, column and row; a cell that the window
@@ -94,7 +97,7 @@ private:
         std::array<std::array<std::array<Control*, kMostRows>, kColumnCount>, kChannelCount>;
     RowGrid<ClipField> rowFields_{};
     RowGrid<QLabel> rowLabels_{};
-    RowGrid<QPushButton> rowButtons_{};
+    RowGrid<CommandButton> rowButtons_{};
     ClipField* txtAdiff_ = nullptr;
     ClipField* txtEdiff_ = nullptr;
     QPushButton* cmdUp_ = nullptr;

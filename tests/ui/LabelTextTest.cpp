@@ -6,6 +6,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 
@@ -75,6 +79,8 @@ private slots:
     void initTestCase() { SetUpTestApplication(); }
 
     void windowsUseTheCarriedFace();
+    void shownButtonsKeepTheCarriedFaceAsTheirLookChanges();
+    void tipsMessagesAndMenusKeepTheStandardFace();
     void labelsKeepTheirDesignedLines_data();
     void labelsKeepTheirDesignedLines();
 };
@@ -89,6 +95,48 @@ void LabelTextTest::windowsUseTheCarriedFace() {
             QVERIFY2(face.bold() == control->font().bold(), qPrintable(control->objectName()));
         }
     }
+}
+
+// A row's set button changes caption and colour as the row is committed and
+// opened again; once the window has been shown, a new look must not take
+// the button off the window's face.
+void LabelTextTest::shownButtonsKeepTheCarriedFaceAsTheirLookChanges() {
+    MainWindowUnderTest main;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
+    Type(*main, "txtZinit(0)", "Ar");
+    Type(*main, "txtAinit(0)", "40");
+    Click(*main, "cmdSetinit(0)");
+    QCOMPARE(ButtonOf(*main, "cmdSetinit(0)")->text(), QStringLiteral("reset"));
+    Click(*main, "cmdSetfinal(4)");
+    QCOMPARE(ButtonOf(*main, "cmdSetfinal(4)")->text(), QStringLiteral("reset"));
+    Click(*main, "cmdSetfinal(4)");
+    QCOMPARE(ButtonOf(*main, "cmdSetfinal(4)")->text(), QStringLiteral("set"));
+    for (QPushButton* button : main->findChildren<QPushButton*>()) {
+        const QFontInfo face(button->font());
+        QVERIFY2(face.family() == QStringLiteral("Liberation Sans"),
+                 qPrintable(button->objectName() + QStringLiteral(": ") + face.family()));
+        QCOMPARE(button->font().pixelSize(), main->font().pixelSize());
+    }
+}
+
+// The windows' face is the application's, for the text fields' sake; what
+// the program shows outside its windows keeps the platform's standard face.
+void LabelTextTest::tipsMessagesAndMenusKeepTheStandardFace() {
+    const QFont standard = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(QToolTip::font(), standard);
+    // A widget takes the face of its kind when it is polished.
+    QMessageBox box;
+    box.setText(QStringLiteral("Input error"));
+    box.ensurePolished();
+    QCOMPARE(box.font(), standard);
+    for (QWidget* part : box.findChildren<QWidget*>()) {
+        QCOMPARE(QFontInfo(part->font()).family(), QFontInfo(standard).family());
+    }
+    QMenu menu;
+    menu.ensurePolished();
+    QCOMPARE(menu.font(), standard);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 void LabelTextTest::labelsKeepTheirDesignedLines_data() {
