@@ -525,11 +525,15 @@ bool Parser::DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t posit
     if (Z == 0 && A == 0) {
         return true;
     }
-    if (Z < 0 || A < 1 || Z > A || Z > ame::kElementCount) {
+    // A residual beyond what the notation can write could not be read back.
+    if (Z < 0 || A < 1 || Z > A || Z > ame::kElementCount || A > kMaxMassNumber) {
         return Fail(position,
                     fmt::format("no residual nucleus can balance the reaction: it would have "
-                                "Z = {} and A = {}",
-                                Z, A),
+                                "Z = {} and A = {}{}",
+                                Z, A,
+                                A > kMaxMassNumber
+                                    ? fmt::format(" (a mass number is at most {})", kMaxMassNumber)
+                                    : ""),
                     ErrorKind::Conservation);
     }
     Term residual;

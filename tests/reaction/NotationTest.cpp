@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"transitionOfGroundState", "180Ta(IT)", 6, "needs an isomer", kSyntax},
         InvalidCase{"excitationWithoutEnergy", "12C*(a,p)", 4, "excitation energy in MeV", kSyntax},
         // 12 u c^2 = 11178 MeV; the 4,474e79 MeV of a fuzzer's input made NaN kinematics.
+        InvalidCase{"residualBeyondTheLargestMassNumber", "997Pd(12C,n)", 11,
+                    "it would have Z = 52 and A = 1008 (a mass number is at most 999)", kBalance},
         InvalidCase{"excitationAboveTheOwnMass", "12C*11178(a,p)", 4,
                     "more than the mass of the nucleus itself (A u c^2 = 11178 MeV)", kSyntax},
         InvalidCase{"excitationOfAFuzzer", "8H*04474444444444433333333333333333333333333 + 2H", 3,
