@@ -523,6 +523,13 @@ bool Parser::DeriveResidual(nuk::reaction::Reaction& reaction, std::size_t posit
     const long long Z = in.Z - out.Z;
     const long long A = in.A - out.A;
     if (Z == 0 && A == 0) {
+        // e+(EC) would leave "e+ + e- -> " with nothing after the arrow.
+        if (reaction.final.empty()) {
+            return Fail(position,
+                        "nothing is left to come out of the reaction: write what it makes "
+                        "after an arrow (e+ + e- -> 2g)",
+                        ErrorKind::Conservation);
+        }
         return true;
     }
     // A residual beyond what the notation can write could not be read back.

@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"transitionOfGroundState", "180Ta(IT)", 6, "needs an isomer", kSyntax},
         InvalidCase{"excitationWithoutEnergy", "12C*(a,p)", 4, "excitation energy in MeV", kSyntax},
         // 12 u c^2 = 11178 MeV; the 4,474e79 MeV of a fuzzer's input made NaN kinematics.
+        InvalidCase{"nothingComesOut", "e+(EC)", 5, "nothing is left to come out of the reaction",
+                    kBalance},
         InvalidCase{"residualBeyondTheLargestMassNumber", "997Pd(12C,n)", 11,
                     "it would have Z = 52 and A = 1008 (a mass number is at most 999)", kBalance},
         InvalidCase{"excitationAboveTheOwnMass", "12C*11178(a,p)", 4,
