@@ -186,9 +186,11 @@ bool ReadValueAt(const char* line, std::size_t length, const LineClasses& classe
     constexpr std::size_t width = Field.width;
     constexpr std::size_t point = PointIndex(Field);
     constexpr std::size_t decimals = Field.decimals;
-    // Both words read below lie inside the line's reach; every mantissa
-    // (fewer than 16 digits) lies below 2^53.
-    static_assert(first >= 8 && point >= 1 && point <= 8 && decimals < 8 && width <= 15);
+    // The bytes MantissaAt reads (the 16 that end with the field, or two
+    // words) lie inside the line's reach; every mantissa (at most 14
+    // digits) lies below 2^53.
+    static_assert(first >= 8 && first + width >= 16 && point >= 1 && point <= 8 && decimals < 8 &&
+                  width <= 15);
     constexpr unsigned full = (1u << width) - 1;
     const unsigned digits = Bits<first, width>(classes.digits);
     const unsigned blanks = Bits<first, width>(classes.blanks);
