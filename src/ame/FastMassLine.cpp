@@ -233,7 +233,7 @@ bool ReadValueAt(const char* line, std::size_t length, const LineClasses& classe
 }
 
 // MeasuredOf, for a value and uncertainty it accepts.
-bool MeasuredFrom(const FieldRead& value, const FieldRead& sigma, Measured& out) {
+inline bool MeasuredFrom(const FieldRead& value, const FieldRead& sigma, Measured& out) {
     if (value.kind != ValueText::Kind::Number) {
         out = Measured{};
         return value.kind == ValueText::Kind::NotCalculable &&

@@ -11,6 +11,7 @@
 // micro-u. A Table is a plain value: the engine and the command line load
 // one and pass it by reference; nothing here is global.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +63,7 @@ public:
     void Assign(std::string_view text) {
         chars_ = {};
         size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-        text.copy(chars_.data(), size_);
+        std::copy_n(text.data(), size_, chars_.data());
     }
     std::string_view view() const { return {chars_.data(), size_}; }
     operator std::string_view() const { return view(); }  // NOLINT: used wherever text is
