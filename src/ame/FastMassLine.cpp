@@ -327,13 +327,13 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
         return false;
     }
     std::array<FieldRead, kValueCount> fields;
-    const bool read = ReadValueAt<columns.values[0]>(line, length, classes, fields[0]) &
-                      ReadValueAt<columns.values[1]>(line, length, classes, fields[1]) &
-                      ReadValueAt<columns.values[2]>(line, length, classes, fields[2]) &
-                      ReadValueAt<columns.values[3]>(line, length, classes, fields[3]) &
-                      ReadValueAt<columns.values[4]>(line, length, classes, fields[4]) &
-                      ReadValueAt<columns.values[5]>(line, length, classes, fields[5]) &
-                      ReadValueAt<columns.values[6]>(line, length, classes, fields[6]) &
+    const bool read = ReadValueAt<columns.values[0]>(line, length, classes, fields[0]) &&
+                      ReadValueAt<columns.values[1]>(line, length, classes, fields[1]) &&
+                      ReadValueAt<columns.values[2]>(line, length, classes, fields[2]) &&
+                      ReadValueAt<columns.values[3]>(line, length, classes, fields[3]) &&
+                      ReadValueAt<columns.values[4]>(line, length, classes, fields[4]) &&
+                      ReadValueAt<columns.values[5]>(line, length, classes, fields[5]) &&
+                      ReadValueAt<columns.values[6]>(line, length, classes, fields[6]) &&
                       ReadValueAt<columns.values[7]>(line, length, classes, fields[7]);
     if (!read || !MeasuredFrom(fields[0], fields[1], entry.massExcess) ||
         !MeasuredFrom(fields[2], fields[3], entry.bindingPerNucleon) ||
