@@ -1,14 +1,52 @@
 // Arbitrary bytes as an AME mass file (or MassTable.dat): the loader must
 // neither crash nor hang, and a table it accepts must find each of its
-// nuclides at (Z, A), in order of A, then Z.
+// nuclides at (Z, A), in order of A, then Z. Every line the one-pass reader
+// takes, in either layout, ReadMassLine must take with the same entry.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <tuple>
 
+#include "ame/FastMassLine.h"
+#include "ame/MassLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
+
+namespace {
+
+bool Same(const nuk::ame::Measured& left, const nuk::ame::Measured& right) {
+    return std::bit_cast<std::uint64_t>(left.value) == std::bit_cast<std::uint64_t>(right.value) &&
+           std::bit_cast<std::uint64_t>(left.sigma) == std::bit_cast<std::uint64_t>(right.sigma) &&
+           left.flag == right.flag && left.sigmaPlaces == right.sigmaPlaces;
+}
+
+void CheckFastReading(std::string_view text) {
+    nuk::ame::LineCursor cursor(text);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        const auto readable = static_cast<std::size_t>(text.data() + text.size() - line.data());
+        for (const auto layout : {nuk::ame::Layout::Ame2003, nuk::ame::Layout::Ame2020}) {
+            nuk::ame::MassEntry fast;
+            if (!nuk::ame::ReadMassLineFast(line, readable, layout, fast)) {
+                continue;
+            }
+            const auto careful = nuk::ame::ReadMassLine(line, layout);
+            if (!careful || careful->Z != fast.Z || careful->A != fast.A ||
+                careful->element != fast.element || careful->betaDecayCode != fast.betaDecayCode ||
+                !Same(careful->massExcess, fast.massExcess) ||
+                !Same(careful->bindingPerNucleon, fast.bindingPerNucleon) ||
+                !Same(careful->betaDecay, fast.betaDecay) ||
+                !Same(careful->atomicMass, fast.atomicMass)) {
+                std::abort();
+            }
+        }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto text = nuk::ame::TextFileFromBytes("mass.fuzz",
@@ -16,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text) {
         return 0;
     }
+    CheckFastReading(text->bytes);
     const auto table = nuk::ame::LoadMassText(*text);
     if (!table) {
         if (table.error().message.empty() || table.error().path != "mass.fuzz") {

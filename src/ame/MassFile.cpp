@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ame/FastMassLine.h"
 #include "ame/MassLine.h"
 #include "ame/ReactionLine.h"
 #include "ame/Table.h"
@@ -147,10 +148,37 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
     bool commentHeader = true;
     bool tableLines = false;
     int previousA = 0;
+    // Adds a line's entry; an error when it breaks the order of the file.
+    auto add = [&](MassEntry&& entry, std::size_t lineNumber) -> std::optional<LoadError> {
+        if (entry.A < previousA) {
+            return LineError(path, lineNumber, "The nuclides are not sorted by A.");
+        }
+        previousA = entry.A;
+        entry.lineNumber = lineNumber;
+        const int Z = entry.Z;
+        const int A = entry.A;
+        if (!table.Add(std::move(entry))) {
+            return LineError(path, lineNumber,
+                             "The nuclide Z = " + std::to_string(Z) + ", A = " + std::to_string(A) +
+                                 " is listed twice.");
+        }
+        return std::nullopt;
+    };
+    const char* const end = file.bytes.data() + file.bytes.size();
+    MassEntry fast;
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
         const std::size_t lineNumber = cursor.lineNumber();
+        // Data lines as the AME files write them are read in one pass;
+        // anything else, and every fault, the careful way below.
+        if (layout && !tableLines &&
+            ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()), *layout, fast)) {
+            if (auto error = add(std::move(fast), lineNumber)) {
+                return *error;
+            }
+            continue;
+        }
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;
         }
@@ -192,17 +220,8 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         if (!entry) {
             return LineError(path, lineNumber, entry.error());
         }
-        if (entry->A < previousA) {
-            return LineError(path, lineNumber, "The nuclides are not sorted by A.");
-        }
-        previousA = entry->A;
-        entry->lineNumber = lineNumber;
-        const int Z = entry->Z;
-        const int A = entry->A;
-        if (!table.Add(std::move(*entry))) {
-            return LineError(path, lineNumber,
-                             "The nuclide Z = " + std::to_string(Z) + ", A = " + std::to_string(A) +
-                                 " is listed twice.");
+        if (auto error = add(std::move(*entry), lineNumber)) {
+            return *error;
         }
     }
     if (!layout) {

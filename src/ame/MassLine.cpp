@@ -336,7 +336,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
     if (n - entry.Z != nMinusZ) {
         return std::string("N - Z differs from N and Z.");
     }
-    entry.element = std::string(TrimBlanks(Columns(line, kElement)));
+    entry.element = TrimBlanks(Columns(line, kElement));
 
     Measured* const targets[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
                                  &entry.atomicMass};
@@ -361,7 +361,7 @@ Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout
         return std::string("The integer part of the atomic mass is negative.");
     }
     entry.atomicMass.value = AtomicMassMicroU(integer, micro);
-    entry.betaDecayCode = std::string(TrimBlanks(Columns(line, columns.decayCode)));
+    entry.betaDecayCode = TrimBlanks(Columns(line, columns.decayCode));
     return entry;
 }
 

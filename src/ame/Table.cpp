@@ -23,6 +23,12 @@ void Table::Index::Put(int Z, int A, std::int32_t position) {
         row.minZ = Z;
     }
     const int offset = Z - row.minZ;
+    if (offset == row.count && static_cast<std::size_t>(row.first + row.count) == slots.size()) {
+        // The next Z of the last row: the way a file fills the index.
+        slots.push_back(position);
+        ++row.count;
+        return;
+    }
     if (offset >= row.count) {
         slots.resize(slots.size() + static_cast<std::size_t>(offset - row.count + 1), -1);
         row.count = offset + 1;
@@ -44,6 +50,7 @@ std::int32_t Table::Index::Get(int Z, int A) const {
 
 void Table::Reserve(std::size_t entries) {
     entries_.reserve(entries);
+    index_.slots.reserve(entries);
 }
 
 double Measured::SigmaLastDigit() const {
@@ -72,11 +79,15 @@ std::optional<Measured> Table::Energy(int Z, int A, ReactionEnergy which) const 
 }
 
 bool Table::Add(MassEntry entry) {
-    if (entry.Z < 0 || entry.A < 0 || entry.Z > entry.A || Find(entry.Z, entry.A)) {
+    if (entry.Z < 0 || entry.A < 0 || entry.Z > entry.A) {
         return false;
     }
+    // An entry after the last one cannot be held yet.
     const bool inOrder = entries_.empty() || std::tie(entries_.back().A, entries_.back().Z) <
                                                  std::tie(entry.A, entry.Z);
+    if (!inOrder && Find(entry.Z, entry.A)) {
+        return false;
+    }
     if (inOrder) {
         const auto position = static_cast<std::int32_t>(entries_.size());
         index_.Put(entry.Z, entry.A, position);

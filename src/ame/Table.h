@@ -11,6 +11,7 @@
 // micro-u. A Table is a plain value: the engine and the command line load
 // one and pass it by reference; nothing here is global.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/Result.h"
@@ -46,13 +48,49 @@ struct Measured {
     double SigmaLastDigit() const;
 };
 
+// A text of at most Capacity characters kept in place, so that an entry
+// holds no pointer and copies as plain bytes. Longer texts are cut short.
+template <std::size_t Capacity>
+class ShortText {
+public:
+    ShortText() = default;
+    explicit ShortText(std::string_view text) { Assign(text); }
+    ShortText& operator=(std::string_view text) {
+        Assign(text);
+        return *this;
+    }
+
+    void Assign(std::string_view text) {
+        chars_ = {};
+        size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
+        std::copy_n(text.data(), size_, chars_.data());
+    }
+    std::string_view view() const { return {chars_.data(), size_}; }
+    operator std::string_view() const { return view(); }  // NOLINT: used wherever text is
+    std::string str() const { return std::string(view()); }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+
+    bool operator==(const ShortText&) const = default;
+    friend bool operator==(const ShortText& left, std::string_view right) {
+        return left.view() == right;
+    }
+    friend std::string operator+(std::string left, const ShortText& right) {
+        return left.append(right.view());
+    }
+
+private:
+    std::array<char, Capacity> chars_{};  // zeros after the text
+    std::uint8_t size_ = 0;
+};
+
 struct MassEntry {
     int Z = 0;
     int A = 0;
-    std::string element;         // as the file writes it: "n", "H", "C", "Og"
+    ShortText<3> element;        // as the file writes it: "n", "H", "C", "Og"
     Measured massExcess;         // keV
     Measured bindingPerNucleon;  // keV
-    std::string betaDecayCode;   // "B-" (or blank where the file has none)
+    ShortText<2> betaDecayCode;  // "B-" (or blank where the file has none)
     Measured betaDecay;          // keV: M(Z,A) - M(Z+1,A)
     Measured atomicMass;         // micro-u, whole: 12 000000.0 for 12C
     std::size_t lineNumber = 0;  // 1-based, in the mass file

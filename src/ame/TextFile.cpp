@@ -6,6 +6,10 @@
 #include <fstream>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nuk::ame {
 
 namespace {
@@ -55,17 +59,62 @@ std::uint64_t Merge(std::uint64_t hash, std::uint64_t lane) {
     return hash * kPrime1 + kPrime4;
 }
 
-std::uint64_t Xxh64(std::string_view bytes) {
+// A control character other than tab, line feed and carriage return, or
+// DEL: what no text file holds.
+bool IsBinary(unsigned char byte) {
+    return (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F;
+}
+
+#if defined(__SSE2__)
+// IsBinary of 16 bytes at once: 0xFF where true.
+__m128i BinaryBytes(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i lineText = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+    return _mm_or_si128(_mm_andnot_si128(lineText, control),
+                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+}
+#endif
+
+struct Scan {
+    std::uint64_t hash = 0;
+    bool binary = false;  // some byte IsBinary (looked for only when asked)
+};
+
+// The hash of the bytes and, when CheckBinary, whether any is binary: both
+// in one pass, the checks filling the time the hash's multiplications
+// leave free.
+template <bool CheckBinary>
+Scan Xxh64(std::string_view bytes) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     std::uint64_t hash = 0;
+    bool binary = false;
     if (bytes.size() >= 32) {
         std::uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+#if defined(__SSE2__)
+        __m128i binaryBytes = _mm_setzero_si128();
+#endif
         for (; at + 32 <= end; at += 32) {
             for (int lane = 0; lane < 4; ++lane) {
                 lanes[lane] = Round(lanes[lane], Read64(at + 8 * lane));
             }
+            if constexpr (CheckBinary) {
+#if defined(__SSE2__)
+                binaryBytes =
+                    _mm_or_si128(binaryBytes, _mm_or_si128(BinaryBytes(at), BinaryBytes(at + 16)));
+#else
+                for (int i = 0; i < 32; ++i) {
+                    binary |= IsBinary(static_cast<unsigned char>(at[i]));
+                }
+#endif
+            }
         }
+#if defined(__SSE2__)
+        binary = _mm_movemask_epi8(binaryBytes) != 0;
+#endif
         hash = RotateLeft(lanes[0], 1) + RotateLeft(lanes[1], 7) + RotateLeft(lanes[2], 12) +
                RotateLeft(lanes[3], 18);
         for (const std::uint64_t lane : lanes) {
@@ -73,6 +122,11 @@ std::uint64_t Xxh64(std::string_view bytes) {
         }
     } else {
         hash = kPrime5;
+    }
+    if constexpr (CheckBinary) {
+        for (const char* rest = at; rest < end; ++rest) {
+            binary |= IsBinary(static_cast<unsigned char>(*rest));
+        }
     }
     hash += bytes.size();
     for (; at + 8 <= end; at += 8) {
@@ -93,13 +147,10 @@ std::uint64_t Xxh64(std::string_view bytes) {
     hash ^= hash >> 29;
     hash *= kPrime3;
     hash ^= hash >> 32;
-    return hash;
+    return Scan{hash, binary};
 }
 
-}  // namespace
-
-std::string FullHash(std::string_view bytes) {
-    const std::uint64_t hash = Xxh64(bytes);
+std::string HexOf(std::uint64_t hash) {
     constexpr char kHex[] = "0123456789abcdef";
     std::string text(16, '0');
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -108,8 +159,16 @@ std::string FullHash(std::string_view bytes) {
     return text;
 }
 
+constexpr std::size_t kShortHashDigits = 12;
+
+}  // namespace
+
+std::string FullHash(std::string_view bytes) {
+    return HexOf(Xxh64<false>(bytes).hash);
+}
+
 std::string ShortHash(std::string_view bytes) {
-    return FullHash(bytes).substr(0, 12);
+    return FullHash(bytes).substr(0, kShortHashDigits);
 }
 
 LoadError LineError(const std::filesystem::path& path, std::size_t lineNumber,
@@ -173,23 +232,13 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
     if (file.bytes.empty()) {
         return LineError(path, 0, "The file is empty.");
     }
-    // One branch-free pass finds whether any byte is binary; only then is
-    // its line counted.
-    auto binary = [](unsigned char byte) {
-        return (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F;
-    };
-    // Byte-wide flags, so that the compiler checks a vector of bytes at a
-    // time.
-    unsigned char anyBinary = 0;
-    for (const char c : file.bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        anyBinary |= static_cast<unsigned char>(
-            ((byte < 0x20) & (byte != '\r') & (byte != '\n') & (byte != '\t')) | (byte == 0x7F));
-    }
-    if (anyBinary) {
+    // One pass hashes the bytes and finds whether any is binary; only then
+    // is its line counted.
+    const Scan scan = Xxh64<true>(file.bytes);
+    if (scan.binary) {
         std::size_t lineNumber = 1;
         for (const char c : file.bytes) {
-            if (binary(static_cast<unsigned char>(c))) {
+            if (IsBinary(static_cast<unsigned char>(c))) {
                 break;
             }
             lineNumber += c == '\n';
@@ -197,22 +246,8 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
         return LineError(path, lineNumber,
                          "The file holds binary data (a control character), not text.");
     }
-    file.source = SourceFile{path, ShortHash(file.bytes)};
+    file.source = SourceFile{path, HexOf(scan.hash).substr(0, kShortHashDigits)};
     return file;
-}
-
-bool LineCursor::Next(std::string_view& line) {
-    if (rest_.empty()) {
-        return false;
-    }
-    const auto end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    ++lineNumber_;
-    return true;
 }
 
 }  // namespace nuk::ame

@@ -42,7 +42,20 @@ public:
     explicit LineCursor(std::string_view text) : rest_(text) {}
 
     // The next line without its line end; false at the end of the text.
-    bool Next(std::string_view& line);
+    // Inline: the readers call it for every line.
+    bool Next(std::string_view& line) {
+        if (rest_.empty()) {
+            return false;
+        }
+        const auto end = rest_.find('\n');
+        line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ++lineNumber_;
+        return true;
+    }
     std::size_t lineNumber() const { return lineNumber_; }
 
 private:

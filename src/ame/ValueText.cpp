@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "ame/DigitWords.h"
 #include "format/TextHelpers.h"
 
 namespace nuk::ame {
@@ -181,24 +182,6 @@ std::optional<FieldValue> ReadAnyField(std::string_view text, const ValueField& 
 
 namespace {
 
-// Eight bytes of text as a little-endian word: the first character in the
-// lowest byte.
-std::uint64_t Load8(const char* at) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, sizeof word);
-        return word;
-    } else {
-        std::uint64_t word = 0;
-        for (int i = 7; i >= 0; --i) {
-            word = (word << 8) | static_cast<unsigned char>(at[i]);
-        }
-        return word;
-    }
-}
-
-constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
-
 // Bits 0..15 of digits / blanks set where byte i of at[0..16) is an ASCII
 // digit / a blank.
 struct ByteClasses {
@@ -238,21 +221,6 @@ ByteClasses Classify16(const char* at) {
     const std::uint64_t high = Load8(at + 8);
     return {DigitBits(low) | DigitBits(high) << 8, BlankBits(low) | BlankBits(high) << 8};
 #endif
-}
-
-// The number that eight digit values spell, one a byte, the most
-// significant in the lowest byte.
-std::uint64_t EightDigits(std::uint64_t values) {
-    values = (values * 10 + (values >> 8)) & 0x00FF00FF00FF00FFULL;
-    values = (values * 100 + (values >> 16)) & 0x0000FFFF0000FFFFULL;
-    return (values * 10000 + (values >> 32)) & 0xFFFFFFFFULL;
-}
-
-// The digit characters of the bytes that keep selects as digit values, the
-// other bytes as 0. Masking before subtracting keeps a blank from
-// borrowing from its neighbour.
-std::uint64_t DigitValues(std::uint64_t word, std::uint64_t keep) {
-    return (word & keep) - (0x30 * kEachByte & keep);
 }
 
 constexpr std::size_t kFastWidth = 16;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "support/RowName.h"
 
 #include "ame/TextFile.h"
 
@@ -27,6 +30,63 @@ TEST(TextFile, LinesLoseTheirLineEnds) {
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three"}));
     EXPECT_EQ(cursor.lineNumber(), 4u);
 }
+
+// The hash a checked file carries is the hash of its bytes, on each side of
+// the 32-byte stripes that the check shares with the hash.
+TEST(TextFile, CheckedFileCarriesTheShortHash) {
+    for (const std::size_t size : {1, 31, 32, 39, 64, 100, 1000}) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i) {
+            text += i % 17 == 16 ? '\n' : static_cast<char>('a' + i % 26);
+        }
+        const auto file = TextFileFromBytes("t.txt", text);
+        ASSERT_TRUE(file) << size;
+        EXPECT_EQ(file->source.shortHash, ShortHash(text)) << size;
+    }
+}
+
+using nuk::test::rows::PrintTo;
+
+struct BinaryCase {
+    const char* name;
+    std::size_t size;  // of a text of "x" and a line feed every 10th byte
+    std::size_t at;    // where byte goes
+    char byte;
+    std::size_t line;  // of the error; 0: the text is accepted
+};
+
+class TextFileBinary : public testing::TestWithParam<BinaryCase> {};
+
+// A control character is found wherever it stands: in the first or second
+// half of a 32-byte stripe, in the tail after the stripes, in a text too
+// short for any stripe; tab, CR, LF and bytes above 0x7F are text.
+TEST_P(TextFileBinary, FoundWhereverItStands) {
+    const BinaryCase& c = GetParam();
+    std::string text;
+    for (std::size_t i = 0; i < c.size; ++i) {
+        text += i % 10 == 9 ? '\n' : 'x';
+    }
+    text[c.at] = c.byte;
+    const auto file = TextFileFromBytes("t.txt", text);
+    if (c.line == 0) {
+        EXPECT_TRUE(file) << file.error().message;
+        return;
+    }
+    ASSERT_FALSE(file);
+    EXPECT_EQ(file.error().lineNumber, c.line);
+    EXPECT_NE(file.error().message.find("binary"), std::string::npos) << file.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, TextFileBinary,
+                         testing::Values(BinaryCase{"NulFirstHalfOfStripe", 100, 5, '\0', 1},
+                                         BinaryCase{"DelSecondHalfOfStripe", 100, 53, '\x7f', 6},
+                                         BinaryCase{"UnitSeparatorInTail", 100, 97, '\x1f', 10},
+                                         BinaryCase{"VerticalTabShortText", 20, 12, '\v', 2},
+                                         BinaryCase{"FormFeedLastByte", 64, 63, '\f', 7},
+                                         BinaryCase{"TabIsText", 100, 40, '\t', 0},
+                                         BinaryCase{"CarriageReturnIsText", 100, 40, '\r', 0},
+                                         BinaryCase{"HighByteIsText", 100, 40, '\xc3', 0},
+                                         BinaryCase{"TopByteIsText", 100, 40, '\xff', 0}));
 
 }  // namespace
 }  // namespace nuk::ame

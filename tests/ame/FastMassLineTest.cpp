@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ame/FastMassLine.h"
+#include "ame/MassLine.h"
+#include "ame/Table.h"
+#include "ame/TextFile.h"
+#include "support/RowName.h"
+
+namespace nuk::ame {
+namespace {
+
+using nuk::test::rows::PrintTo;
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Every field alike, doubles to the bit (a -0.0 is no 0.0).
+void ExpectSameMeasured(const Measured& fast, const Measured& careful, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(Bits(fast.value), Bits(careful.value)) << fast.value << " " << careful.value;
+    EXPECT_EQ(Bits(fast.sigma), Bits(careful.sigma)) << fast.sigma << " " << careful.sigma;
+    EXPECT_EQ(fast.flag, careful.flag);
+    EXPECT_EQ(fast.sigmaPlaces, careful.sigmaPlaces);
+}
+
+void ExpectSameEntry(const MassEntry& fast, const MassEntry& careful) {
+    EXPECT_EQ(fast.Z, careful.Z);
+    EXPECT_EQ(fast.A, careful.A);
+    EXPECT_EQ(fast.element.view(), careful.element.view());
+    EXPECT_EQ(fast.betaDecayCode.view(), careful.betaDecayCode.view());
+    ExpectSameMeasured(fast.massExcess, careful.massExcess, "mass excess");
+    ExpectSameMeasured(fast.bindingPerNucleon, careful.bindingPerNucleon, "binding");
+    ExpectSameMeasured(fast.betaDecay, careful.betaDecay, "beta decay");
+    ExpectSameMeasured(fast.atomicMass, careful.atomicMass, "atomic mass");
+}
+
+// The one-pass reader takes a line only where ReadMassLine takes it, and
+// reads the same entry, whether the line's bytes may be read past its end
+// or must be copied first. Returns whether it took the line.
+bool ExpectFastAgrees(std::string_view line, Layout layout) {
+    SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
+    std::string roomy(line);
+    roomy.append(kFastLineReach, '7');  // what follows must not matter
+    MassEntry inPlace;
+    MassEntry copied;
+    const bool readInPlace = ReadMassLineFast(std::string_view(roomy).substr(0, line.size()),
+                                              roomy.size(), layout, inPlace);
+    const bool readCopied = ReadMassLineFast(line, line.size(), layout, copied);
+    EXPECT_EQ(readInPlace, readCopied);
+    if (!readInPlace && !readCopied) {
+        return false;
+    }
+    const auto careful = ReadMassLine(line, layout);
+    EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
+    if (careful) {
+        ExpectSameEntry(readInPlace ? inPlace : copied, *careful);
+        if (readInPlace && readCopied) {
+            ExpectSameEntry(copied, *careful);
+        }
+    }
+    return true;
+}
+
+struct ShippedFile {
+    const char* name;
+    const char* file;
+    Layout layout;
+};
+
+class FastMassLineShipped : public testing::TestWithParam<ShippedFile> {};
+
+// Every data line of the shipped files goes the fast way and reads as
+// ReadMassLine reads it; no line reads as one of the other layout.
+TEST_P(FastMassLineShipped, ReadsEveryDataLineAsTheCarefulReader) {
+    const ShippedFile& c = GetParam();
+    const auto text = ReadTextFile(std::filesystem::path(NUK_DATA_DIR) / c.file);
+    ASSERT_TRUE(text) << text.error().message;
+    const Layout other = c.layout == Layout::Ame2003 ? Layout::Ame2020 : Layout::Ame2003;
+    LineCursor cursor(text->bytes);
+    std::string_view line;
+    std::size_t dataLines = 0;
+    std::size_t fastLines = 0;
+    while (cursor.Next(line)) {
+        dataLines += static_cast<bool>(ReadMassLine(line, c.layout));
+        fastLines += ExpectFastAgrees(line, c.layout);
+        EXPECT_FALSE(ExpectFastAgrees(line, other));
+    }
+    EXPECT_GT(dataLines, 2900u);
+    EXPECT_EQ(fastLines, dataLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FastMassLineShipped,
+                         testing::Values(ShippedFile{"Ame2003", "mass.mas03", Layout::Ame2003},
+                                         ShippedFile{"Ame2012", "mass.mas12", Layout::Ame2003},
+                                         ShippedFile{"Ame2016", "mass16.txt", Layout::Ame2003},
+                                         ShippedFile{"Ame2020", "mass.mas20", Layout::Ame2020}));
+
+// Real lines with every kind of field: "#", "*", negative values, a blank
+// decay code, a neutron's zero binding energy.
+const char* const kAme2020Lines[] = {
+    "0  1    1    0    1  n         8071.31806     0.00044       0.0        0.0     B-    782.3"
+    "470     0.0004    1 008664.91590     0.00047",
+    "  -1    1    2    3 He        14931.21888     0.00006    2572.68044    0.00015 B- -13736# "
+    "     2000#        3 016029.32197     0.00006",
+    "  -3    0    3    3 Li  -pp   28667#       2000#        -2267#       667#      B-      *  "
+    "                  3 030775#       2147#",
+    "  -1    0    1    1 H          7288.971064    0.000013      0.0        0.0     B-      *  "
+    "                  1 007825.031898    0.000014",
+};
+const char* const kAme2003Lines[] = {
+    "0  1    1    0    1  n         8071.31710    0.00053      0.0      0.0   B-    782.347    "
+    "0.001   1 008664.91574    0.00056",
+    "  -1    0    1    1 H          7288.97050    0.00011      0.0      0.0   B-      *        "
+    "        1 007825.03207    0.00010",
+};
+
+struct LineSet {
+    const char* name;
+    Layout layout;
+    std::vector<std::string> lines;
+};
+
+class FastMassLineEdited : public testing::TestWithParam<LineSet> {};
+
+// Each column of a real line changed to each character that means
+// something in a field, and the line cut short at each length: wherever
+// the one-pass reader takes the result, ReadMassLine reads the same.
+TEST_P(FastMassLineEdited, TakesOnlyWhatTheCarefulReaderTakes) {
+    const LineSet& c = GetParam();
+    for (const std::string& line : c.lines) {
+        ASSERT_TRUE(ExpectFastAgrees(line, c.layout)) << line;
+        std::size_t taken = 0;
+        for (std::size_t column = 0; column < line.size(); ++column) {
+            for (const char replacement : std::string_view(" -.#*079x\t")) {
+                std::string edited = line;
+                edited[column] = replacement;
+                taken += ExpectFastAgrees(edited, c.layout);
+            }
+        }
+        for (std::size_t length = 0; length < line.size(); ++length) {
+            taken += ExpectFastAgrees(std::string_view(line).substr(0, length), c.layout);
+        }
+        // Many edits keep a readable line (a digit for a digit, a blank
+        // before a value): the fast path must not have given up on them.
+        EXPECT_GT(taken, line.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FastMassLineEdited,
+    testing::Values(
+        LineSet{"Ame2020", Layout::Ame2020, {std::begin(kAme2020Lines), std::end(kAme2020Lines)}},
+        LineSet{"Ame2003", Layout::Ame2003, {std::begin(kAme2003Lines), std::end(kAme2003Lines)}}));
+
+// Lines whose values sit on the edges of the fast reading.
+struct EdgeCase {
+    const char* name;
+    std::size_t column;  // 1-based, where text replaces the line's own
+    const char* text;
+    bool readable;  // by ReadMassLine
+};
+
+class FastMassLineEdge : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(FastMassLineEdge, AgreesWithTheCarefulReader) {
+    const EdgeCase& c = GetParam();
+    std::string line = kAme2020Lines[0];
+    line.replace(c.column - 1, std::string_view(c.text).size(), c.text);
+    EXPECT_EQ(static_cast<bool>(ReadMassLine(line, Layout::Ame2020)), c.readable);
+    EXPECT_EQ(ExpectFastAgrees(line, Layout::Ame2020), c.readable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FastMassLineEdge,
+    testing::Values(EdgeCase{"NegativeZero", 29, "     -0.00000", true},
+                    EdgeCase{"NegativeFullField", 29, "-999999.999999", true},
+                    EdgeCase{"AllDigitsOfTheField", 29, "9999999.999999", true},
+                    EdgeCase{"NoDecimals", 29, "   8071.      ", true},
+                    EdgeCase{"EstimatedWithDecimals", 29, "   8071#3     ", false},
+                    EdgeCase{"SignAfterBlank", 29, "  - 807.3     ", false},
+                    EdgeCase{"PointOutOfPlace", 29, "   807.13     ", false},
+                    EdgeCase{"BlankInTheDecimals", 29, "   8071.3 1   ", false},
+                    EdgeCase{"NegativeUncertainty", 43, "   -0.00044 ", false},
+                    EdgeCase{"StarWithUncertainty", 82, "      *      ", false},
+                    EdgeCase{"MassNotCalculable", 29, "      *       ", false},
+                    EdgeCase{"NegativeMicroU", 111, "-08664.91590 ", false},
+                    EdgeCase{"ZeroAtomicMassInteger", 107, "  0", true},
+                    EdgeCase{"NegativeAtomicMassInteger", 107, " -1", false},
+                    EdgeCase{"NMinusZWrong", 2, "  2", false},
+                    EdgeCase{"ZOutOfRange", 5, "  201  201    1", false},
+                    EdgeCase{"ElementBlank", 21, "   ", false},
+                    EdgeCase{"ElementOfThree", 21, "Uuo", true},
+                    EdgeCase{"DecayCodeBlank", 80, "  ", true},
+                    EdgeCase{"GapFilled", 68, "x", false}));
+
+// A whole file read the fast way whatever its line ends and whether its
+// last line ends: CR LF, LF, no end at all.
+TEST(FastMassLineFile, LineEndsDoNotChangeTheTable) {
+    const std::string header = "   The Ame2020 atomic mass evaluation";
+    auto load = [&](const std::string& end, bool finalEnd) {
+        std::string text = header + end;
+        for (std::size_t i = 0; i < std::size(kAme2020Lines); ++i) {
+            // Sorted by A: neutron (A = 1), H-1, He-3, Li-3.
+            static constexpr std::size_t kOrder[] = {0, 3, 1, 2};
+            text += kAme2020Lines[kOrder[i]];
+            if (finalEnd || i + 1 < std::size(kAme2020Lines)) {
+                text += end;
+            }
+        }
+        auto file = TextFileFromBytes("mass.txt", text);
+        EXPECT_TRUE(file);
+        auto table = LoadMassText(*file);
+        EXPECT_TRUE(table) << table.error().message << " at line " << table.error().lineNumber;
+        return table;
+    };
+    const auto reference = load("\n", true);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(reference->entries().size(), 4u);
+    EXPECT_EQ(reference->entries()[3].element.view(), "Li");
+    EXPECT_EQ(reference->entries()[3].atomicMass.value, 3030775.0);
+    for (const auto& [end, finalEnd] :
+         {std::pair{"\r\n", true}, std::pair{"\r\n", false}, std::pair{"\n", false}}) {
+        SCOPED_TRACE(std::string(finalEnd ? "ends " : "no final end, ") +
+                     (end[0] == '\r' ? "CR LF" : "LF"));
+        const auto table = load(end, finalEnd);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->entries().size(), reference->entries().size());
+        for (std::size_t i = 0; i < table->entries().size(); ++i) {
+            ExpectSameEntry(table->entries()[i], reference->entries()[i]);
+            EXPECT_EQ(table->entries()[i].lineNumber, reference->entries()[i].lineNumber);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nuk::ame
