@@ -11,29 +11,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "MadeUpTable.h"
 #include "reaction/Engine.h"
 #include "reaction/ExitChannels.h"
 #include "reaction/ReactionKinematics.h"
 
 namespace {
-
-// Every (Z, A) with A <= 40 and Z <= A, with smooth made-up masses.
-nuk::ame::Table MadeUpTable() {
-    nuk::ame::Table table;
-    table.provenance().edition = "made-up";
-    for (int A = 1; A <= 40; ++A) {
-        for (int Z = 0; Z <= A; ++Z) {
-            nuk::ame::MassEntry entry;
-            entry.Z = Z;
-            entry.A = A;
-            const double asymmetry = (A - 2.0 * Z) * (A - 2.0 * Z) / A;
-            entry.massExcess = {8071.0 * (A - Z) + 7289.0 * Z - 8000.0 * A + 500.0 * asymmetry,
-                                0.01 * (1 + (Z * 7 + A) % 13), nuk::ame::Flag::Experimental};
-            table.Add(entry);
-        }
-    }
-    return table;
-}
 
 void Check(bool condition) {
     if (!condition) {
@@ -44,7 +27,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const nuk::ame::Table table = MadeUpTable();
+    static const nuk::ame::Table table = nuk::fuzz::MadeUpTable();
     static const nuk::reaction::Engine engine(table);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t newline = input.find('\n');

@@ -8,38 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "MadeUpTable.h"
 #include "reaction/Engine.h"
 
-namespace {
-
-// Every (Z, A) with A <= 40 and Z <= A, with smooth made-up masses; a few
-// estimated, and reaction energies for some.
-nuk::ame::Table MadeUpTable() {
-    nuk::ame::Table table;
-    table.provenance().edition = "made-up";
-    for (int A = 1; A <= 40; ++A) {
-        for (int Z = 0; Z <= A; ++Z) {
-            nuk::ame::MassEntry entry;
-            entry.Z = Z;
-            entry.A = A;
-            const double asymmetry = (A - 2.0 * Z) * (A - 2.0 * Z) / A;
-            entry.massExcess = {
-                8071.0 * (A - Z) + 7289.0 * Z - 8000.0 * A + 500.0 * asymmetry,
-                0.01 * (1 + (Z * 7 + A) % 13),
-                (Z + A) % 11 == 0 ? nuk::ame::Flag::Estimated : nuk::ame::Flag::Experimental};
-            entry.betaDecay = {100.0 * (A - 2 * Z), 0.005, nuk::ame::Flag::Experimental};
-            table.Add(entry);
-            table.SetEnergy(Z, A, nuk::ame::ReactionEnergy::Sn,
-                            {8000.0 - 10.0 * A, 0.002, nuk::ame::Flag::Experimental});
-        }
-    }
-    return table;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const nuk::ame::Table table = MadeUpTable();
+    static const nuk::ame::Table table = nuk::fuzz::MadeUpTable();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const nuk::Result<nuk::reaction::Reaction, nuk::reaction::Error> parsed =
         nuk::reaction::ParseNotation(text);
