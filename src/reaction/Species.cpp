@@ -1,12 +1,11 @@
 #include "reaction/Species.h"
 
-#include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "ame/Elements.h"
+#include "format/DecimalText.h"
 
 namespace nuk::reaction {
 
@@ -16,19 +15,7 @@ namespace {
 // back (as the notation reads it, by moving the point) as the same keV:
 // 5174.3 keV is "5.1743", where 5174.3 / 1000 would give 5.174300000000001.
 std::string MeVText(double keV) {
-    char buffer[512];  // the longest shortest fixed text of a double is 326 characters
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, keV, std::chars_format::fixed);
-    const std::string_view text(buffer, result.ptr);
-    const std::size_t point = std::min(text.find('.'), text.size());
-    std::string whole(text.substr(0, point));
-    const std::string_view fraction = point < text.size() ? text.substr(point + 1) : "";
-    whole.insert(0, whole.size() < 4 ? 4 - whole.size() : 0, '0');
-    std::string mev = whole.substr(0, whole.size() - 3);
-    std::string decimals = whole.substr(whole.size() - 3) + std::string(fraction);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    mev.erase(0, std::min(mev.find_first_not_of('0'), mev.size() - 1));
-    return decimals.empty() ? mev : mev + "." + decimals;
+    return PlainText(Scaled(ToDecimal(keV), -3));
 }
 
 std::string_view LightName(int Z, int A, bool lightNames) {

@@ -7,7 +7,7 @@
 #include "cli/Session.h"
 #include "cli/commands/NuclideLookup.h"
 #include "cli/commands/ResultSheets.h"
-#include "cli/output/DecimalText.h"
+#include "format/DecimalText.h"
 
 namespace nuk::cli {
 

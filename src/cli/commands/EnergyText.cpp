@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/output/DecimalText.h"
+#include "format/DecimalText.h"
 #include "cli/output/ValueText.h"
 
 namespace nuk::cli {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/output/DecimalText.h"
+#include "format/DecimalText.h"
 #include "cli/output/Record.h"
 #include "cli/output/Writer.h"
 

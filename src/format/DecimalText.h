@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace nuk::cli {
+namespace nuk {
 
 // A number as decimal digits: value = (negative ? -1 : 1) * digits * 10^exponent.
 // Energies are scaled (keV to MeV, micro-u to u) and rounded on these digits,
@@ -44,4 +44,4 @@ struct RoundedValue {
 };
 RoundedValue RoundToUncertainty(const Decimal& value, const Decimal& sigma);
 
-}  // namespace nuk::cli
+}  // namespace nuk

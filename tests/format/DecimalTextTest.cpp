@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/output/DecimalText.h"
+#include "format/DecimalText.h"
 
-namespace nuk::cli {
+namespace nuk {
 namespace {
 
 struct RoundingCase {
@@ -112,4 +112,4 @@ TEST(Decimal, FixedTextPadsAndRounds) {
 }
 
 }  // namespace
-}  // namespace nuk::cli
+}  // namespace nuk

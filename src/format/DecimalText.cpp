@@ -1,4 +1,4 @@
-#include "cli/output/DecimalText.h"
+#include "format/DecimalText.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace nuk::cli {
+namespace nuk {
 
 namespace {
 
@@ -150,4 +150,4 @@ RoundedValue RoundToUncertainty(const Decimal& value, const Decimal& sigma) {
     return {FixedText(value, -last), FixedText(sigma, -last)};
 }
 
-}  // namespace nuk::cli
+}  // namespace nuk
