@@ -5,11 +5,13 @@
 
 #include "ame/Table.h"
 #include "support/RowName.h"
+#include "support/TableLines.h"
 #include "support/TestSupport.h"
 
 namespace nuk::ame {
 namespace {
 
+using nuk::test::lines::WithColumns;
 using nuk::test::rows::PrintTo;
 
 // Three data lines of the 2003 layout, as mass.mas03 writes them.
@@ -23,11 +25,6 @@ const std::string kHydrogen2 =
     "0  0    1    1    2 H         13135.72158    0.00035   1112.283    0.000 B-      *         "
     "       2 014101.77785    0.00036";
 const std::string kHeader = "   The Ame2003 atomic mass evaluation\n";
-
-std::string WithColumns(std::string line, std::size_t first, const std::string& text) {
-    line.replace(first - 1, text.size(), text);
-    return line;
-}
 
 struct ErrorCase {
     const char* name;

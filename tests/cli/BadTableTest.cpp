@@ -7,11 +7,13 @@
 
 #include "CliRun.h"
 #include "support/RowName.h"
+#include "support/TableLines.h"
 #include "support/TestSupport.h"
 
 namespace nuk::cli::test {
 namespace {
 
+using nuk::test::lines::WithColumns;
 using nuk::test::rows::PrintTo;
 
 // The head of the shipped AME2020 mass file: its header and first data lines
@@ -32,11 +34,6 @@ Ame2020Head ReadAme2020Head() {
         }
     }
     return head;
-}
-
-std::string WithColumns(std::string line, std::size_t first, const std::string& text) {
-    line.replace(first - 1, text.size(), text);
-    return line;
 }
 
 struct BadTable {

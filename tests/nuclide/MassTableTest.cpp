@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -123,9 +122,7 @@ const std::string kProtonConverted =
 
 // kCarbon12 with the text of columns first.. replaced.
 std::string CarbonWith(std::size_t first, const std::string& text) {
-    std::string line = kCarbon12;
-    line.resize(std::max(line.size(), first - 1 + text.size()), ' ');
-    return line.replace(first - 1, text.size(), text);
+    return WithColumns(kCarbon12, first, text);
 }
 
 struct LayoutCase {

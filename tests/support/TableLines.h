@@ -2,6 +2,8 @@
 // Lines of a small mass table in the table's own fixed columns (taken from
 // the 2003 evaluation), and a table made of them.
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -34,6 +36,13 @@ inline const std::string kHelium4 =
 inline const std::string kCarbon12 =
     "   0    6    6   12 C             0.0        0.0       7680.144    0.000 B- -17338.082    "
     "1.000  12 000000.0        0.0";
+
+// The line with `text` written over it from column `first` (counted from 1,
+// as the layouts count), blanks added where the line is shorter.
+inline std::string WithColumns(std::string line, std::size_t first, const std::string& text) {
+    line.resize(std::max(line.size(), first - 1 + text.size()), ' ');
+    return line.replace(first - 1, text.size(), text);
+}
 
 inline std::string Table(std::initializer_list<std::string> lines, const char* eol = "\r\n") {
     std::string text = "* a small mass table" + std::string(eol) + std::string(eol);
