@@ -3,26 +3,11 @@
 // reaction.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <optional>
-
-#include "ame/DataFiles.h"
+#include "BenchSupport.h"
 #include "reaction/Engine.h"
 
 namespace nuk::bench {
 namespace {
-
-const ame::Table& Ame2020() {
-    static const ame::Table table = [] {
-        const auto files = ame::EditionFilesIn(NUK_DATA_DIR, 2020);
-        auto loaded = ame::LoadEdition(files->mass, files->rct1, files->rct2);
-        if (!loaded.ok()) {
-            std::abort();
-        }
-        return std::move(loaded.value());
-    }();
-    return table;
-}
 
 constexpr const char* kReactions[] = {
     "12C(a,p)15N",                    // compact: Q(p,a) of 15N, turned
@@ -41,7 +26,7 @@ void ParseNotationOnly(benchmark::State& state) {
 BENCHMARK(ParseNotationOnly)->DenseRange(0, 3);
 
 void ParseAgainstTable(benchmark::State& state) {
-    const reaction::Engine engine(Ame2020());
+    const reaction::Engine engine(ShippedAme2020());
     const char* text = kReactions[state.range(0)];
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine.Parse(text));
@@ -51,7 +36,7 @@ void ParseAgainstTable(benchmark::State& state) {
 BENCHMARK(ParseAgainstTable)->DenseRange(0, 3);
 
 void QOfParsedReaction(benchmark::State& state) {
-    const reaction::Engine engine(Ame2020());
+    const reaction::Engine engine(ShippedAme2020());
     const char* text = kReactions[state.range(0)];
     const reaction::Reaction reaction = engine.Parse(text).value();
     for (auto _ : state) {
@@ -62,7 +47,7 @@ void QOfParsedReaction(benchmark::State& state) {
 BENCHMARK(QOfParsedReaction)->DenseRange(0, 3);
 
 void PropertiesOfOneNuclide(benchmark::State& state) {
-    const reaction::Engine engine(Ame2020());
+    const reaction::Engine engine(ShippedAme2020());
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine.Properties(92, 238));
     }

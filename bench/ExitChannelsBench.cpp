@@ -4,7 +4,7 @@
 // degrees in steps of 5.
 #include <benchmark/benchmark.h>
 
-#include "ame/DataFiles.h"
+#include "BenchSupport.h"
 #include "ame/Table.h"
 #include "reaction/Engine.h"
 #include "reaction/ExitChannels.h"
@@ -13,17 +13,8 @@
 namespace nuk::bench {
 namespace {
 
-const ame::Table& Ame2020() {
-    static const ame::Table table = [] {
-        const auto files = ame::EditionFilesIn(NUK_DATA_DIR, 2020);
-        auto loaded = ame::LoadEdition(files->mass, files->rct1, files->rct2);
-        return std::move(loaded.value());
-    }();
-    return table;
-}
-
 void ExitChannelsAlphaOnUranium(benchmark::State& state) {
-    const reaction::Engine engine(Ame2020());
+    const reaction::Engine engine(ShippedAme2020());
     reaction::SurveyOptions options;
     options.maxEjectiles = static_cast<int>(state.range(0));
     options.beamKeV = 40000.0;
@@ -39,7 +30,7 @@ void ExitChannelsAlphaOnUranium(benchmark::State& state) {
 BENCHMARK(ExitChannelsAlphaOnUranium)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void KinematicsOverAngles(benchmark::State& state) {
-    const reaction::Engine engine(Ame2020());
+    const reaction::Engine engine(ShippedAme2020());
     const auto reaction = engine.Parse("7Li(p,n)7Be");
     const auto q = engine.Q(reaction.value());
     const auto twoBody = reaction::TwoBodyOf(engine, reaction.value(), q.value());

@@ -6,8 +6,6 @@
 #include <filesystem>
 
 #include "BenchSupport.h"
-#include "ame/DataFiles.h"
-#include "ame/Table.h"
 #include "plot/Chart.h"
 #include "plot/ChartPicture.h"
 #include "plot/GuiSession.h"
@@ -15,15 +13,9 @@
 namespace nuk::bench {
 namespace {
 
-ame::Table Ame2020() {
-    const auto files = ame::EditionFilesIn(ame::DataFolderBeside(ProgramFolder()), 2020);
-    auto table = ame::LoadEdition(files->mass, files->rct1, files->rct2);
-    return std::move(table).value();
-}
-
 void WriteWholeChart(benchmark::State& state, plot::PictureFormat format, const char* name) {
     const plot::GuiSession gui;
-    const ame::Table table = Ame2020();
+    const ame::Table& table = ShippedAme2020();
     const auto path = std::filesystem::temp_directory_path() / name;
     plot::ChartRequest request;
     request.quantity = plot::Quantity::Sn;
@@ -52,7 +44,7 @@ BENCHMARK(BM_ChartAme2020ToSvg)->Unit(benchmark::kMillisecond);
 // adds is the difference to the figure above.
 void BM_ChartAme2020PaintOnly(benchmark::State& state) {
     const plot::GuiSession gui;
-    const ame::Table table = Ame2020();
+    const ame::Table& table = ShippedAme2020();
     const plot::ChartPicture picture(plot::ChartValues(table, plot::Quantity::Sn),
                                      plot::ChartOptions());
     QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
