@@ -58,7 +58,8 @@ void SetWindowBackground(QWidget& window, const QColor& color);
 void SetUpLabel(QLabel& label, Qt::Alignment horizontal, const QFont& font,
                 const QColor& color = Qt::black);
 
-// A label's text: line breaks given as "\r\n" become line breaks.
+// A label's text: line breaks given as "\r\n" become line breaks. A text
+// that does not fit grows the label; an empty one leaves it as it is.
 void SetLabelText(QLabel& label, const QString& text);
 
 // Text fields: right-aligned numbers, no inner margin.
