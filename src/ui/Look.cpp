@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,12 @@ QIcon ProgramIcon() {
     QImageReader reader(QStringLiteral(":/nuk/Nuklidoran2.png"), "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+void SetProgramIcon(QWidget& window) {
+    if (QGuiApplication::windowIcon().isNull()) {
+        window.setWindowIcon(ProgramIcon());
+    }
 }
 
 bool AddUiFonts() {

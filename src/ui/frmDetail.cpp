@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -51,7 +50,7 @@ frmDetail::frmDetail(const DetailSelection& selection, std::filesystem::path pro
     setObjectName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
     activation_ = new ActivationWatch(*this);
-    setWindowIcon(ProgramIcon());
+    SetProgramIcon(*this);
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));

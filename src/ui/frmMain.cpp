@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -96,7 +95,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     Describe(*this, QStringLiteral("Nuklidoran2"),
              QStringLiteral("Mass balance of a nuclear reaction"));
     setWindowTitle(QStringLiteral("Nuklidoran2"));
-    setWindowIcon(ProgramIcon());
+    SetProgramIcon(*this);
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
