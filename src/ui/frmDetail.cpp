@@ -107,7 +107,7 @@ void frmDetail::Build() {
 
     cmdClose_ = new CommandButton(QStringLiteral("close"), this);
     Place(*cmdClose_, QStringLiteral("cmdClose"), 3120, 4560, 735, 495);
-    cmdClose_->setFace(faces_, ToQColor(kClosePink));
+    cmdClose_->setFace(ToQColor(kClosePink));
     Describe(*cmdClose_, QStringLiteral("Close"), QStringLiteral("Closes this detail window"));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 

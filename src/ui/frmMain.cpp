@@ -400,7 +400,7 @@ CommandButton* frmMain::NewButton(const QString& name, const QString& caption, d
     auto* button = new CommandButton(caption, this);
     Place(*button, name, left, top, width, height);
     if (background) {
-        button->setFace(faces_, ToQColor(*background));
+        button->setFace(ToQColor(*background));
     }
     return button;
 }
@@ -462,7 +462,7 @@ void frmMain::SetCaption(Cell cell, const std::string& caption) {
 }
 
 void frmMain::SetBackground(Cell cell, Rgb color) {
-    Button(cell).setFace(faces_, ToQColor(color));
+    Button(cell).setFace(ToQColor(color));
 }
 
 void frmMain::SetEnabled(Cell cell, bool enabled) {
