@@ -6,11 +6,12 @@
 #include <QStyleFactory>
 
 #include "format/Version.h"
+#include "ui/FontConfigLoad.h"
 #include "ui/Look.h"
 
 namespace nuk {
 
-void SetUpApplication(QApplication& app) {
+void SetUpApplication(QApplication& app, FontConfigLoad* readAhead) {
     QApplication::setApplicationName(QStringLiteral("Nuklidoran2"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("nuklidoran2"));
@@ -19,6 +20,9 @@ void SetUpApplication(QApplication& app) {
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(ProgramIcon());
+    if (readAhead != nullptr) {
+        readAhead->Wait();
+    }
     if (!AddUiFonts()) {
         qWarning("Nuklidoran2: the windows' font cannot be loaded; an installed face stands in");
     }

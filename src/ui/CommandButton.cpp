@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "ui/ButtonFaces.h"
+#include "ui/ButtonFace.h"
 
 namespace nuk {
 
@@ -30,25 +30,23 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     setDefault(false);
 }
 
-void CommandButton::setFace(ButtonFaces& faces, const QColor& color) {
-    if (faces_ == &faces && color_ == color) {
+void CommandButton::setFace(const QColor& color) {
+    if (face_ == color) {
         return;
     }
-    faces_ = &faces;
-    color_ = color;
+    face_ = color;
     update();
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {
-    if (faces_ == nullptr) {
+    if (!face_) {
         QPushButton::paintEvent(event);
         return;
     }
-    const QPushButton& face = faces_->Face(color_);
     QStyleOptionButton option;
     initStyleOption(&option);
     QPainter painter(this);
-    face.style()->drawControl(QStyle::CE_PushButton, &option, &painter, &face);
+    PaintButtonFace(painter, option, *face_, *style());
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

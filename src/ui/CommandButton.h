@@ -1,14 +1,14 @@
 #pragma once
 // The command button of both windows. Enter and keypad Enter press the
 // focused command just as Space does; no command is a default command, so
-// Enter in a text field does nothing. A button given a face (ButtonFaces)
-// paints it; without one it paints as the style does.
+// Enter in a text field does nothing. A button given a face colour paints
+// the windows' face (ButtonFace); without one it paints as the style does.
 
+#include <QColor>
 #include <QPushButton>
+#include <optional>
 
 namespace nuk {
-
-class ButtonFaces;
 
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -16,8 +16,8 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& caption, QWidget* parent);
 
-    // The face in the given colour; faces must outlive the button's painting.
-    void setFace(ButtonFaces& faces, const QColor& color);
+    // The face in the given colour.
+    void setFace(const QColor& color);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,8 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ButtonFaces* faces_ = nullptr;
-    QColor color_;
+    std::optional<QColor> face_;
 };
 
 }  // namespace nuk

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,12 @@ QIcon ProgramIcon() {
     QImageReader reader(QStringLiteral(":/nuk/Nuklidoran2.png"), "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+void SetProgramIcon(QWidget& window) {
+    if (QGuiApplication::windowIcon().isNull()) {
+        window.setWindowIcon(ProgramIcon());
+    }
 }
 
 bool AddUiFonts() {
@@ -110,6 +117,11 @@ void SetLabelText(QLabel& label, const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label.setText(shown);
+    // Nothing to fit; nor is the face loaded just to measure nothing (the
+    // element labels are empty until a row is set).
+    if (shown.isEmpty()) {
+        return;
+    }
     // The face is a little wider and taller than the one the layouts were
     // drawn for. A single word that does not fit widens its label away from
     // the side it is aligned to, and a label of two lines grows downwards,

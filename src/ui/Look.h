@@ -28,6 +28,11 @@ QColor ToQColor(const Rgb& rgb);
 // The program's icon, for the windows and the application.
 QIcon ProgramIcon();
 
+// Gives a window the program's icon, unless the application has it already:
+// a window without an icon of its own shows the application's, and the
+// image is not decoded once more for it.
+void SetProgramIcon(QWidget& window);
+
 // Adds the face that the program carries (Liberation Sans, regular and
 // bold) to the fonts of the application, unless both are installed already;
 // false if either cannot be read.
@@ -58,7 +63,8 @@ void SetWindowBackground(QWidget& window, const QColor& color);
 void SetUpLabel(QLabel& label, Qt::Alignment horizontal, const QFont& font,
                 const QColor& color = Qt::black);
 
-// A label's text: line breaks given as "\r\n" become line breaks.
+// A label's text: line breaks given as "\r\n" become line breaks. A text
+// that does not fit grows the label; an empty one leaves it as it is.
 void SetLabelText(QLabel& label, const QString& text);
 
 // Text fields: right-aligned numbers, no inner margin.

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -51,7 +50,7 @@ frmDetail::frmDetail(const DetailSelection& selection, std::filesystem::path pro
     setObjectName(QStringLiteral("frmDetail"));
     setAttribute(Qt::WA_DeleteOnClose);
     activation_ = new ActivationWatch(*this);
-    setWindowIcon(ProgramIcon());
+    SetProgramIcon(*this);
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
@@ -108,7 +107,7 @@ void frmDetail::Build() {
 
     cmdClose_ = new CommandButton(QStringLiteral("close"), this);
     Place(*cmdClose_, QStringLiteral("cmdClose"), 3120, 4560, 735, 495);
-    cmdClose_->setFace(faces_, ToQColor(kClosePink));
+    cmdClose_->setFace(ToQColor(kClosePink));
     Describe(*cmdClose_, QStringLiteral("Close"), QStringLiteral("Closes this detail window"));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 

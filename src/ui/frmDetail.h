@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "detail/DetailSelection.h"
-#include "ui/ButtonFaces.h"
 
 class QLabel;
 class QPushButton;
@@ -54,7 +53,6 @@ private:
     // What the window was loaded with, which the tips look up.
     DetailSelection selection_;
     std::filesystem::path programFolder_;
-    ButtonFaces faces_;
 };
 
 }  // namespace nuk

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -96,7 +95,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     Describe(*this, QStringLiteral("Nuklidoran2"),
              QStringLiteral("Mass balance of a nuclear reaction"));
     setWindowTitle(QStringLiteral("Nuklidoran2"));
-    setWindowIcon(ProgramIcon());
+    SetProgramIcon(*this);
     setFont(DefaultUiFont());
     SetWindowBackground(*this, kBackground);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
@@ -401,7 +400,7 @@ CommandButton* frmMain::NewButton(const QString& name, const QString& caption, d
     auto* button = new CommandButton(caption, this);
     Place(*button, name, left, top, width, height);
     if (background) {
-        button->setFace(faces_, ToQColor(*background));
+        button->setFace(ToQColor(*background));
     }
     return button;
 }
@@ -463,7 +462,7 @@ void frmMain::SetCaption(Cell cell, const std::string& caption) {
 }
 
 void frmMain::SetBackground(Cell cell, Rgb color) {
-    Button(cell).setFace(faces_, ToQColor(color));
+    Button(cell).setFace(ToQColor(color));
 }
 
 void frmMain::SetEnabled(Cell cell, bool enabled) {

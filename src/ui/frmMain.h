@@ -14,7 +14,6 @@
 #include "channels/MainWindowFields.h"
 #include "channels/UserMessages.h"
 #include "nuclide/MassTable.h"
-#include "ui/ButtonFaces.h"
 #include "ui/ProgramEnd.h"
 
 class QFrame;
@@ -87,7 +86,6 @@ private:
     std::filesystem::path programFolder_;
     MassTable table_;
     ProgramEnd end_;
-    ButtonFaces faces_;
     std::unique_ptr<Channels> channels_;
 
     // The row controls by channel, column and row; a cell that the window

@@ -7,13 +7,16 @@
 #include <cstdlib>
 
 #include "ui/Application.h"
+#include "ui/FontConfigLoad.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmDetail.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
+    // Read while QApplication connects to the display.
+    nuk::FontConfigLoad fontConfig;
     QApplication app(argc, argv);
-    nuk::SetUpApplication(app);
+    nuk::SetUpApplication(app, &fontConfig);
 
     nuk::MessageBoxes messages([] { nuk::EndProcessNow(EXIT_FAILURE); });
     nuk::frmMain window(QCoreApplication::applicationDirPath().toStdString(), messages,

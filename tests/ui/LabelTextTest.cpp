@@ -83,6 +83,7 @@ private slots:
     void tipsMessagesAndMenusKeepTheStandardFace();
     void labelsKeepTheirDesignedLines_data();
     void labelsKeepTheirDesignedLines();
+    void anEmptiedLabelKeepsItsSize();
 };
 
 void LabelTextTest::windowsUseTheCarriedFace() {
@@ -184,6 +185,22 @@ void LabelTextTest::labelsKeepTheirDesignedLines() {
                                     : other->geometry();
         QVERIFY2(!text.intersects(otherText), qPrintable(other->objectName()));
     }
+}
+
+// Nothing to fit: an empty text leaves a label as it is, even one lower
+// than a line, and the next text that does not fit grows it again.
+void LabelTextTest::anEmptiedLabelKeepsItsSize() {
+    QLabel label;
+    SetUpLabel(label, Qt::AlignLeft, UiFont(14.25, true));
+    label.setGeometry(0, 0, 20, 10);
+    SetLabelText(label, QString());
+    QCOMPARE(label.size(), QSize(20, 10));
+    SetLabelText(label, QStringLiteral("MeV"));
+    QVERIFY2(label.width() > 20 && label.height() > 10,
+             qPrintable(QStringLiteral("%1x%2").arg(label.width()).arg(label.height())));
+    const QSize grown = label.size();
+    SetLabelText(label, QString());
+    QCOMPARE(label.size(), grown);
 }
 
 QTEST_MAIN(LabelTextTest)
