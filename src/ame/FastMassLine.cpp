@@ -279,16 +279,17 @@ __m128i ByteRange() {
 }
 #endif
 
-// A value field's digits as one integer: the value times 10^decimals,
-// blanks after the decimals standing for zeros, once the field is known to
-// hold blanks, a minus sign, digits and a point or "#" (all but the digits
-// below "0") as the layout places them.
+#if defined(__SSE2__)
+// A value field's digits as two numbers of eight digits (in the two lowest
+// 32-bit lanes): together the value times 10^decimals, blanks after the
+// decimals standing for zeros; once the field is known to hold blanks, a
+// minus sign, digits and a point or "#" (all but the digits below "0") as
+// the layout places them.
 template <ValueField Field>
-std::uint64_t MantissaAt(const char* line, [[maybe_unused]] std::size_t length) {
+__m128i EightsAt(const char* line, std::size_t length) {
     constexpr std::size_t decimals = Field.decimals;
     constexpr std::size_t end = Field.first - 1 + Field.width;
     static_assert(Field.width <= 15 && decimals < 8 && PointIndex(Field) <= 8 && end >= 16);
-#if defined(__SSE2__)
     // The 16 bytes that end with the field as digit values; the point's
     // byte, 15 - decimals, moved out by shifting the bytes before it up by
     // one; those before the field and past the line's end dropped.
@@ -309,11 +310,12 @@ std::uint64_t MantissaAt(const char* line, [[maybe_unused]] std::size_t length) 
         _mm_srli_epi16(digits, 8));
     const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));  // 100, 1
     const __m128i packed = _mm_packs_epi32(fours, fours);
-    const __m128i eights = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // 10000, 1
-    const auto high = static_cast<std::uint32_t>(_mm_cvtsi128_si32(eights));
-    const auto low = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
-    return std::uint64_t{high} * 100000000 + low;
+    return _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // 10000, 1
+}
 #else
+template <ValueField Field>
+std::uint64_t MantissaAt(const char* line, std::size_t length) {
+    constexpr std::size_t end = Field.first - 1 + Field.width;
     std::uint64_t mantissa = 0;
     for (std::size_t column = Field.first - 1; column < end; ++column) {
         const char c = column < length ? line[column] : ' ';
@@ -324,7 +326,33 @@ std::uint64_t MantissaAt(const char* line, [[maybe_unused]] std::size_t length) 
         }
     }
     return mantissa;
+}
 #endif
+
+// The magnitudes of a value and of its uncertainty, the value's digits
+// after leading (a whole number of units of its last place). Every
+// mantissa, leading included, lies below 2^53, so is a double exactly, and
+// one division rounds correctly: two of them in one instruction.
+template <ValueField Value, ValueField Sigma>
+std::array<double, 2> PairAt(const char* line, std::size_t length, double leading) {
+    constexpr auto value = static_cast<double>(kPowersOfTen[Value.decimals]);
+    constexpr auto sigma = static_cast<double>(kPowersOfTen[Sigma.decimals]);
+    std::array<double, 2> pair;
+#if defined(__SSE2__)
+    // [value high, value low, sigma high, sigma low] as [highs, lows].
+    const __m128i order = _mm_shuffle_epi32(
+        _mm_unpacklo_epi64(EightsAt<Value>(line, length), EightsAt<Sigma>(line, length)),
+        _MM_SHUFFLE(3, 1, 2, 0));
+    const __m128d highs = _mm_cvtepi32_pd(order);
+    const __m128d lows = _mm_cvtepi32_pd(_mm_srli_si128(order, 8));
+    const __m128d mantissas =
+        _mm_add_pd(_mm_add_pd(_mm_mul_pd(highs, _mm_set1_pd(1e8)), lows), _mm_set_pd(0.0, leading));
+    _mm_storeu_pd(pair.data(), _mm_div_pd(mantissas, _mm_set_pd(sigma, value)));
+#else
+    pair[0] = (leading + static_cast<double>(MantissaAt<Value>(line, length))) / value;
+    pair[1] = static_cast<double>(MantissaAt<Sigma>(line, length)) / sigma;
+#endif
+    return pair;
 }
 
 // A text field without the blanks around it.
@@ -423,22 +451,18 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
 
     // Every value read alike, a number or not, without a branch: a field
     // with no number has no digits, and reads as 0.
-    auto read = [&]<std::size_t Value>(Measured& out) {
+    auto read = [&]<std::size_t Value>(Measured& out, double leading) {
         constexpr ValueField value = columns.values[Value];
         constexpr ValueField sigma = columns.values[Value + 1];
         const bool number = ((numbers >> Value) & 1) != 0;
-        // Both below 2^53, so doubles exactly: one division rounds
-        // correctly.
-        const double magnitude = static_cast<double>(MantissaAt<value>(line, length)) /
-                                 static_cast<double>(kPowersOfTen[value.decimals]);
+        const std::array<double, 2> magnitudes = PairAt<value, sigma>(line, length, leading);
         // Signs, places and flags by arithmetic: which values are negative
         // or estimated changes from line to line, and a branch on it would
         // be mispredicted often.
         const bool negative = bytes.minus.Bits<value.first - 1, value.width>() != 0;
-        out.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) ^
+        out.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitudes[0]) ^
                                           (std::uint64_t{negative} << 63));
-        out.sigma = static_cast<double>(MantissaAt<sigma>(line, length)) /
-                    static_cast<double>(kPowersOfTen[sigma.decimals]);
+        out.sigma = magnitudes[1];
         // A field with no number has no digits and no "#": no places, and
         // a flag of 0 + 2.
         constexpr std::size_t firstDecimal = sigma.first + PointIndex(sigma);
@@ -449,21 +473,16 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
                       static_cast<int>(Flag::NotCalculable) == 2);
         out.flag = static_cast<Flag>(int{bytes.hashes.Has(PointColumn(value))} + 2 * !number);
     };
-    read.template operator()<kMassExcessValue>(entry.massExcess);
-    read.template operator()<kBindingValue>(entry.bindingPerNucleon);
-    read.template operator()<kBetaDecayValue>(entry.betaDecay);
-    read.template operator()<kMicroUValue>(entry.atomicMass);
-
+    read.template operator()<kMassExcessValue>(entry.massExcess, 0.0);
+    read.template operator()<kBindingValue>(entry.bindingPerNucleon, 0.0);
+    read.template operator()<kBetaDecayValue>(entry.betaDecay, 0.0);
     // Whole micro-u: the integer field's digits before the micro-u field's
-    // (at most six before its point); below 10^15, so one division rounds
-    // correctly.
+    // (at most six before its point); below 10^15.
     constexpr ValueField micro = columns.values[kMicroUValue];
     static_assert(PointIndex(micro) <= 6 && micro.decimals <= 6);
-    const std::uint64_t microU = static_cast<std::uint64_t>(IntegerAt<columns.massInteger>(line)) *
-                                     kPowersOfTen[6 + micro.decimals] +
-                                 MantissaAt<micro>(line, length);
-    entry.atomicMass.value =
-        static_cast<double>(microU) / static_cast<double>(kPowersOfTen[micro.decimals]);
+    read.template operator()<kMicroUValue>(
+        entry.atomicMass, static_cast<double>(IntegerAt<columns.massInteger>(line)) *
+                              static_cast<double>(kPowersOfTen[6 + micro.decimals]));
     entry.element.Assign(TrimmedAt<kElement>(line, bytes.blanks));
     entry.betaDecayCode.Assign(TrimmedAt<columns.decayCode>(line, bytes.blanks));
     return true;
