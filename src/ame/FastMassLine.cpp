@@ -156,11 +156,13 @@ constexpr LayoutSets SetsOf(const LayoutColumns& layout) {
         sets.unsignedFields =
             sets.unsignedFields | ColumnSet::Range(integer.first - 1, integer.width);
     }
-    for (const std::size_t k :
-         {std::size_t{1}, std::size_t{3}, std::size_t{5}, kMicroUValue, std::size_t{7}}) {
-        const ValueField& value = layout.values[k];
-        sets.unsignedFields = sets.unsignedFields | ColumnSet::Range(value.first - 1, value.width);
+    // Each uncertainty follows its value; and the micro-u.
+    for (std::size_t k = 1; k < kValueCount; k += 2) {
+        const ValueField& sigma = layout.values[k];
+        sets.unsignedFields = sets.unsignedFields | ColumnSet::Range(sigma.first - 1, sigma.width);
     }
+    const ValueField& micro = layout.values[kMicroUValue];
+    sets.unsignedFields = sets.unsignedFields | ColumnSet::Range(micro.first - 1, micro.width);
     mark(layout.decayCode.first, layout.decayCode.width);
     for (std::size_t column = 0; column < layout.lineWidth; ++column) {
         if (!inField[column] || column == 19 || column == 27) {
@@ -383,6 +385,9 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
     constexpr const LayoutColumns& columns = ColumnsOf(L);
     static constexpr LayoutSets sets = SetsOf(columns);
     static_assert(columns.lineWidth <= kFastLineReach);
+    // The rules on decimals need a column of them after each point.
+    static_assert(std::ranges::all_of(columns.values,
+                                      [](const ValueField& field) { return field.decimals >= 1; }));
     if (length < MinimumLength(columns) || length > columns.lineWidth) {
         return false;
     }
