@@ -205,7 +205,7 @@ inline void SortBlock(const char* at, std::size_t length, LineBytes& out) {
     }
     const __m128i value = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     auto put = [&](ColumnSet& set, __m128i members) {
-        set.OrWord(Chunk / 4, std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(members))}
+        set.OrWord(Chunk / 4, std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(members))}
                                   << (16 * (Chunk % 4)));
     };
     put(out.digits,
