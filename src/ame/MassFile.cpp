@@ -152,7 +152,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
     bool tableLines = false;
     // The greatest (A, Z) so far; a Z below it within its A is put in
     // place at the end.
-    int lastA = -1;
+    int lastA = 0;
     int lastZ = -1;
     bool sorted = true;
     // Takes the entry last in entries; an error when it breaks the order of
