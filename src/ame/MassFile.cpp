@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -138,46 +140,69 @@ Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
 
 Result<Table, LoadError> LoadMassText(const TextFile& file) {
     const std::filesystem::path& path = file.path;
-    Table table;
-    // Data lines of either layout are 100 to 135 bytes long.
-    table.Reserve(file.bytes.size() / 100);
+    // The entries in the order of the file, read in place; indexed once at
+    // the end. Data lines of either layout are 100 to 135 bytes long.
+    std::vector<MassEntry> entries;
+    entries.reserve(file.bytes.size() / 100);
     std::vector<std::string> header;
     std::optional<Layout> layout;
     // MassTable.dat: header lines all "*" comments, values right-justified
     // in the 2003 layout (IsTableLine).
     bool commentHeader = true;
     bool tableLines = false;
-    int previousA = 0;
-    // Adds a line's entry; an error when it breaks the order of the file.
-    auto add = [&](MassEntry&& entry, std::size_t lineNumber) -> std::optional<LoadError> {
-        if (entry.A < previousA) {
-            return LineError(path, lineNumber, "The nuclides are not sorted by A.");
-        }
-        previousA = entry.A;
+    // The greatest (A, Z) so far; a Z below it within its A is put in
+    // place at the end.
+    int lastA = 0;
+    int lastZ = -1;
+    bool sorted = true;
+    // Takes the entry last in entries; an error when it breaks the order of
+    // the file or is listed twice.
+    auto take = [&](std::size_t lineNumber) -> std::optional<LoadError> {
+        MassEntry& entry = entries.back();
         entry.lineNumber = lineNumber;
         const int Z = entry.Z;
         const int A = entry.A;
-        if (!table.Add(std::move(entry))) {
+        if (A < lastA) {
+            return LineError(path, lineNumber, "The nuclides are not sorted by A.");
+        }
+        auto twice = [&] {
             return LineError(path, lineNumber,
                              "The nuclide Z = " + std::to_string(Z) + ", A = " + std::to_string(A) +
                                  " is listed twice.");
+        };
+        if (Z < 0 || Z > A) {
+            return twice();  // as Table::Add refuses it
         }
+        if (A == lastA && Z <= lastZ) {
+            for (auto other = entries.rbegin() + 1; other != entries.rend() && other->A == A;
+                 ++other) {
+                if (other->Z == Z) {
+                    return twice();
+                }
+            }
+            sorted = false;
+            return std::nullopt;
+        }
+        lastA = A;
+        lastZ = Z;
         return std::nullopt;
     };
     const char* const end = file.bytes.data() + file.bytes.size();
-    MassEntry fast;
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
         const std::size_t lineNumber = cursor.lineNumber();
         // Data lines as the AME files write them are read in one pass;
         // anything else, and every fault, the careful way below.
-        if (layout && !tableLines &&
-            ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()), *layout, fast)) {
-            if (auto error = add(std::move(fast), lineNumber)) {
-                return *error;
+        if (layout && !tableLines) {
+            if (ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()), *layout,
+                                 entries.emplace_back())) {
+                if (auto error = take(lineNumber)) {
+                    return *error;
+                }
+                continue;
             }
-            continue;
+            entries.pop_back();
         }
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;
@@ -220,7 +245,8 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         if (!entry) {
             return LineError(path, lineNumber, entry.error());
         }
-        if (auto error = add(std::move(*entry), lineNumber)) {
+        entries.push_back(*entry);
+        if (auto error = take(lineNumber)) {
             return *error;
         }
     }
@@ -228,6 +254,14 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         return LineError(path, 0,
                          "No data line of either AME layout (2003/2012/2016 or 2020) found.");
     }
+    if (!sorted) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const MassEntry& left, const MassEntry& right) {
+                             return std::tie(left.A, left.Z) < std::tie(right.A, right.Z);
+                         });
+    }
+    Table table;
+    table.AddSorted(std::move(entries));  // checked line by line above
     table.provenance().edition = EditionNamedIn(header);
     table.provenance().files.push_back(file.source);
     return table;

@@ -115,6 +115,42 @@ bool Table::Add(MassEntry entry) {
     return true;
 }
 
+bool Table::AddSorted(std::vector<MassEntry> entries) {
+    if (entries.empty()) {
+        return true;
+    }
+    const std::size_t first = entries_.size();
+    if (entries_.empty()) {
+        entries_ = std::move(entries);
+    } else {
+        entries_.insert(entries_.end(), entries.begin(), entries.end());
+    }
+    // One pass over the entries both checks and indexes them: they are
+    // large, and a second pass would read them from memory again.
+    index_.rows.resize(
+        std::max(index_.rows.size(), static_cast<std::size_t>(entries_.back().A) + 1));
+    index_.slots.reserve(index_.slots.size() + entries_.size() - first);
+    for (std::size_t i = first; i < entries_.size(); ++i) {
+        const MassEntry& entry = entries_[i];
+        if (entry.Z < 0 || entry.Z > entry.A ||
+            (i > 0 &&
+             std::tie(entries_[i - 1].A, entries_[i - 1].Z) >= std::tie(entry.A, entry.Z))) {
+            // Not as promised: the table as it was.
+            entries_.resize(first);
+            index_.Clear();
+            for (std::size_t j = 0; j < first; ++j) {
+                index_.Put(entries_[j].Z, entries_[j].A, static_cast<std::int32_t>(j));
+            }
+            return false;
+        }
+        index_.Put(entry.Z, entry.A, static_cast<std::int32_t>(i));
+    }
+    if (!energies_.empty()) {
+        energies_.resize(entries_.size());
+    }
+    return true;
+}
+
 bool Table::SetEnergy(int Z, int A, ReactionEnergy which, Measured value) {
     const std::int32_t position = index_.Get(Z, A);
     if (position < 0) {

@@ -61,9 +61,12 @@ public:
     }
 
     void Assign(std::string_view text) {
-        chars_ = {};
         size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-        std::copy_n(text.data(), size_, chars_.data());
+        // Character by character: a copy of a few bytes of unknown count
+        // would be a call to memcpy, and the readers assign two a line.
+        for (std::size_t i = 0; i < Capacity; ++i) {
+            chars_[i] = i < size_ ? text[i] : '\0';
+        }
     }
     std::string_view view() const { return {chars_.data(), size_}; }
     operator std::string_view() const { return view(); }  // NOLINT: used wherever text is
@@ -155,6 +158,10 @@ public:
     // SetEnergy refuses (false) a nuclide the table does not hold.
     bool Add(MassEntry entry);
     void Reserve(std::size_t entries);
+    // A reader's whole file at once: entries sorted by A, then Z, each after
+    // the table's last, none twice, with Z in 0..A, indexed in one pass;
+    // false (and nothing added) when they are not so.
+    bool AddSorted(std::vector<MassEntry> entries);
     bool SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
     Provenance& provenance() { return provenance_; }
 

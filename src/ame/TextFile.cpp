@@ -1,10 +1,13 @@
 #include "ame/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -188,21 +191,20 @@ std::optional<LoadError> CheckLineLength(const std::filesystem::path& path, std:
 }
 
 Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) {
+    // One look at the file (what std::filesystem would take two for), one
+    // descriptor and one read into the string: a stream's own buffer and
+    // checks would cost more than the rest of the reading.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
         return LineError(path, 0, "The file does not exist.");
     }
-    if (std::filesystem::is_directory(status)) {
+    if (S_ISDIR(info.st_mode)) {
         return LineError(path, 0, "This is a folder, not a file.");
     }
-    if (!std::filesystem::is_regular_file(status)) {
+    if (!S_ISREG(info.st_mode)) {
         return LineError(path, 0, "This is not a regular file.");
     }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
-        return LineError(path, 0, "The size of the file cannot be read.");
-    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size == 0) {
         return LineError(path, 0, "The file is empty.");
     }
@@ -212,14 +214,25 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
                              " MB long; no table file is larger than " +
                              std::to_string(kMaxTableFileBytes >> 20) + " MB.");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         return LineError(path, 0, "The file cannot be opened for reading.");
     }
+    struct Closer {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
-        return LineError(path, 0, "The file could not be read to its end.");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return LineError(path, 0, "The file could not be read to its end.");
+        }
+        done += static_cast<std::size_t>(got);
     }
     return TextFileFromBytes(path, std::move(bytes));
 }

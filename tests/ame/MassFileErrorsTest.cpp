@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ame/Table.h"
+#include "ame/TextFile.h"
 #include "support/RowName.h"
 #include "support/TableLines.h"
 #include "support/TestSupport.h"
@@ -111,6 +112,27 @@ TEST(MassFile, SmallFileLoadsWithItsProvenance) {
     const auto changed = LoadMassFile(folder.Write("changed.txt", contents + " "));
     ASSERT_TRUE(changed);
     EXPECT_NE(changed->provenance().files[0].shortHash, loaded->provenance().files[0].shortHash);
+}
+
+// Within one A the files may list Z in any order: the table sorts them, and
+// still finds a nuclide listed twice among them.
+TEST(MassFile, ZOutOfOrderWithinAnASortsAndStillFindsRepeats) {
+    const auto sorted = LoadMassText(
+        *TextFileFromBytes("mass.txt", kHeader + kHydrogen1 + "\n" + kNeutron + "\n" + kHydrogen2));
+    ASSERT_TRUE(sorted) << sorted.error().message;
+    ASSERT_EQ(sorted->entries().size(), 3u);
+    EXPECT_EQ(sorted->entries()[0].Z, 0);
+    EXPECT_EQ(sorted->entries()[0].lineNumber, 3u);
+    EXPECT_EQ(sorted->entries()[1].Z, 1);
+    EXPECT_EQ(sorted->entries()[1].lineNumber, 2u);
+    EXPECT_EQ(sorted->Find(0, 1), &sorted->entries()[0]);
+    EXPECT_EQ(sorted->Find(1, 2)->lineNumber, 4u);
+
+    const auto twice = LoadMassText(*TextFileFromBytes(
+        "mass.txt", kHeader + kHydrogen1 + "\n" + kNeutron + "\n" + kHydrogen1 + "\n"));
+    ASSERT_FALSE(twice);
+    EXPECT_EQ(twice.error().lineNumber, 4u);
+    EXPECT_EQ(twice.error().message, "The nuclide Z = 1, A = 1 is listed twice.");
 }
 
 // Reaction-energy files of the 2003 layout for the same three nuclides.

@@ -54,6 +54,31 @@ TEST(Table, RefusesDuplicatesAndImpossibleNuclides) {
     EXPECT_EQ(table.Find(2, 4)->massExcess.value, 2424.9);
 }
 
+TEST(Table, AddsSortedEntriesAtOnceOrNoneOfThem) {
+    Table table;
+    ASSERT_TRUE(table.Add(Nuclide(0, 1, 1.0)));
+    ASSERT_TRUE(table.AddSorted({Nuclide(1, 1, 2.0), Nuclide(1, 3, 3.0), Nuclide(2, 3, 4.0)}));
+    ASSERT_EQ(table.entries().size(), 4u);
+    EXPECT_EQ(table.Find(2, 3)->massExcess.value, 4.0);
+    EXPECT_EQ(table.Find(0, 1)->massExcess.value, 1.0);
+    EXPECT_EQ(table.Find(2, 2), nullptr);
+
+    struct Refused {
+        const char* name;
+        std::vector<MassEntry> entries;
+    };
+    for (const Refused& c : {Refused{"NotAfterTheLast", {Nuclide(1, 5, 0.0), Nuclide(0, 3, 0.0)}},
+                             Refused{"Twice", {Nuclide(1, 5, 0.0), Nuclide(1, 5, 0.0)}},
+                             Refused{"ZAboveA", {Nuclide(1, 5, 0.0), Nuclide(6, 5, 0.0)}},
+                             Refused{"HeldAlready", {Nuclide(2, 3, 0.0)}}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(table.AddSorted(c.entries));
+        EXPECT_EQ(table.entries().size(), 4u);
+        EXPECT_EQ(table.Find(1, 5), nullptr);
+        EXPECT_EQ(table.Find(1, 3)->massExcess.value, 3.0);
+    }
+}
+
 TEST(Table, EnergiesFollowTheirNuclideAndHideNotCalculable) {
     Table table;
     table.Add(Nuclide(2, 4, 0.0));
