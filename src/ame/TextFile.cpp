@@ -196,7 +196,10 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
     // checks would cost more than the rest of the reading.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        return LineError(path, 0, "The file does not exist.");
+        return LineError(path, 0,
+                         errno == ENOENT || errno == ENOTDIR
+                             ? "The file does not exist."
+                             : "The file cannot be opened for reading.");
     }
     if (S_ISDIR(info.st_mode)) {
         return LineError(path, 0, "This is a folder, not a file.");

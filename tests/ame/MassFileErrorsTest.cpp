@@ -91,6 +91,18 @@ TEST(MassFileError, MissingFileAndFolder) {
     const auto directory = LoadMassFile(folder.path());
     ASSERT_FALSE(directory);
     EXPECT_EQ(directory.error().message, "This is a folder, not a file.");
+    // A path through a file is as missing as an absent file; a path that
+    // cannot be looked at (here a loop of links, which even root cannot
+    // follow) is not called missing.
+    const auto file = folder.Write("file.txt", "x");
+    const auto throughFile = LoadMassFile(file / "mass.txt");
+    ASSERT_FALSE(throughFile);
+    EXPECT_EQ(throughFile.error().message, "The file does not exist.");
+    std::filesystem::create_symlink(folder.path() / "b", folder.path() / "a");
+    std::filesystem::create_symlink(folder.path() / "a", folder.path() / "b");
+    const auto looped = LoadMassFile(folder.path() / "a");
+    ASSERT_FALSE(looped);
+    EXPECT_EQ(looped.error().message, "The file cannot be opened for reading.");
 }
 
 TEST(MassFile, SmallFileLoadsWithItsProvenance) {
