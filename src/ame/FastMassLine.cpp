@@ -141,7 +141,7 @@ constexpr LayoutSets SetsOf(const LayoutColumns& layout) {
     }
     for (const ValueField& value : layout.values) {
         const std::size_t first = value.first - 1;
-        const std::size_t point = first + PointIndex(value);
+        const std::size_t point = PointColumn(value);
         sets.runs = sets.runs | ColumnSet::Range(first, point - first);
         sets.runEnds = sets.runEnds | ColumnSet::Range(point - 1, 1);
         sets.beforePoints = sets.beforePoints | ColumnSet::Range(point - 1, 1);
