@@ -25,9 +25,7 @@ struct Windows {
     frmDetail* detail = nullptr;
 
     Windows() {
-        Type(*main, "txtZinit(0)", "C");
-        Type(*main, "txtAinit(0)", "12");
-        Click(*main, "cmdSetinit(0)");
+        SetInitial(*main, 0, "C", "12");
         Click(*main, "cmdDetinit(0)");
         detail = DetailWindows().value(0);
     }

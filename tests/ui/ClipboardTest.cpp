@@ -116,9 +116,7 @@ void ClipboardTest::copiesWhatTheProgramWrote() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
-    Type(*main, "txtZinit(0)", "C");
-    Type(*main, "txtAinit(0)", "12");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "C", "12");
     QLineEdit* mass = FieldOf(*main, "txtAvalinit(0)");
     QVERIFY(mass->text().startsWith(u' '));
 
@@ -182,9 +180,7 @@ void ClipboardTest::longTextShowsItsBeginning() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
-    Type(*main, "txtZinit(0)", "U");
-    Type(*main, "txtAinit(0)", "238");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "U", "238");
     for (int k = 0; k < ups; ++k) {
         Click(*main, "cmdUp");
     }

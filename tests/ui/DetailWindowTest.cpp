@@ -224,9 +224,7 @@ void DetailWindowTest::opensFromMainWindowAndStaysAsLoaded() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
-    Type(*main, "txtZinit(0)", "Li");
-    Type(*main, "txtAinit(0)", "7");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "Li", "7");
     Type(*main, "txtZfinal(1)", "He");
     Type(*main, "txtAfinal(1)", "4");
     Click(*main, "cmdSetfinal(1)");

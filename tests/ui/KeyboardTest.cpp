@@ -152,9 +152,7 @@ void KeyboardTest::focusedCommandKeepsItsColour() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
-    Type(*main, "txtZinit(0)", "C");
-    Type(*main, "txtAinit(0)", "12");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "C", "12");
     QWidget* window = main.window.get();
     if (detailWindow) {
         Click(*main, "cmdDetinit(0)");

@@ -43,10 +43,7 @@ struct Windows {
         // nucleus, the widest names among them.
         const char* initial[][2] = {{"d", ""}, {"t", ""}, {"W", "184"}};
         for (int i = 0; i < 3; ++i) {
-            const QByteArray row = QByteArray::number(i);
-            Type(*main, "txtZinit(" + row + ")", initial[i][0]);
-            Type(*main, "txtAinit(" + row + ")", initial[i][1]);
-            Click(*main, "cmdSetinit(" + row + ")");
+            SetInitial(*main, i, initial[i][0], initial[i][1]);
         }
         const char* final[][2] = {{"n", "3"}, {"p", "1"}, {"d", "1"}, {"t", "1"}};
         for (int j = 0; j < 4; ++j) {
@@ -105,9 +102,7 @@ void LabelTextTest::shownButtonsKeepTheCarriedFaceAsTheirLookChanges() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
-    Type(*main, "txtZinit(0)", "Ar");
-    Type(*main, "txtAinit(0)", "40");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "Ar", "40");
     QCOMPARE(ButtonOf(*main, "cmdSetinit(0)")->text(), QStringLiteral("reset"));
     Click(*main, "cmdSetfinal(4)");
     QCOMPARE(ButtonOf(*main, "cmdSetfinal(4)")->text(), QStringLiteral("reset"));

@@ -217,9 +217,7 @@ void MainWindowTest::activationPutsFocusBackIntoFirstZ() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
-    Type(*main, "txtZinit(0)", "C");
-    Type(*main, "txtAinit(0)", "12");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "C", "12");
     FieldOf(*main, "txtNum(2)")->setFocus();
     QCOMPARE(QApplication::focusWidget(), FieldOf(*main, "txtNum(2)"));
 
@@ -249,9 +247,7 @@ void MainWindowTest::wholeReactionTypedAndClicked() {
     QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
     Type(*main, "txtZinit(0)", "d");
     Click(*main, "cmdSetinit(0)");
-    Type(*main, "txtZinit(1)", "1");
-    Type(*main, "txtAinit(1)", "3");
-    Click(*main, "cmdSetinit(1)");
+    SetInitial(*main, 1, "1", "3");
     Type(*main, "txtZfinal(0)", "n");
     Click(*main, "cmdSetfinal(0)");
     QCOMPARE(TextOf(*main, "txtZfinal(4)"), QStringLiteral("2"));
@@ -303,26 +299,20 @@ void MainWindowTest::wholeReactionTypedAndClicked() {
 
 void MainWindowTest::estimatedMassIsRed() {
     MainWindowUnderTest main;
-    Type(*main, "txtZinit(0)", "1");
-    Type(*main, "txtAinit(0)", "7");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "1", "7");
     QCOMPARE(LabelText(*main, "lblNameinit(0)"), QStringLiteral("H"));
     QCOMPARE(TextColorOf(*main, "txtAvalinit(0)"), QColor(255, 0, 0));
     QCOMPARE(TextColorOf(*main, "txtAvalfinal(4)"), QColor(Qt::black));
 
     Click(*main, "cmdSetinit(0)");
-    Type(*main, "txtZinit(0)", "C");
-    Type(*main, "txtAinit(0)", "12");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "C", "12");
     QCOMPARE(TextOf(*main, "txtAvalinit(0)").trimmed(), QStringLiteral("12.000000"));
     QCOMPARE(TextColorOf(*main, "txtAvalinit(0)"), QColor(Qt::black));
 }
 
 void MainWindowTest::inputFailureIsReportedAndChangesNothing() {
     MainWindowUnderTest main;
-    Type(*main, "txtZinit(1)", "Xq");
-    Type(*main, "txtAinit(1)", "5");
-    Click(*main, "cmdSetinit(1)");
+    SetInitial(*main, 1, "Xq", "5");
     QCOMPARE(main.messages.shown.size(), std::size_t{1});
     QCOMPARE(main.messages.shown[0].title, std::string("** Not Found **"));
     QCOMPARE(main.messages.shown[0].icon, MessageIcon::Exclamation);
@@ -423,9 +413,7 @@ void MainWindowTest::clearRestoresStartStateButKeepsDecimals() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
-    Type(*main, "txtZinit(0)", "He");
-    Type(*main, "txtAinit(0)", "4");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "He", "4");
     Type(*main, "txtZfinal(1)", "p");
     Type(*main, "txtNum(1)", "2");
     Click(*main, "cmdSetfinal(1)");
@@ -479,9 +467,7 @@ void MainWindowTest::closingMainWindowLeavesDetailWindows() {
     MainWindowUnderTest main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
-    Type(*main, "txtZinit(0)", "C");
-    Type(*main, "txtAinit(0)", "12");
-    Click(*main, "cmdSetinit(0)");
+    SetInitial(*main, 0, "C", "12");
     Click(*main, "cmdDetinit(0)");
     QCOMPARE(DetailWindows().size(), 1);
     QPointer<frmDetail> detail = DetailWindows().front();

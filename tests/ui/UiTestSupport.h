@@ -62,6 +62,15 @@ inline void Click(QWidget& window, const char* name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Sets initial nucleus row as a user does: its element (or Z) and its mass
+// number typed, then its Set pressed.
+inline void SetInitial(QWidget& window, int row, const char* element, const char* massNumber) {
+    const QByteArray index = QByteArray::number(row) + ')';
+    Type(window, "txtZinit(" + index, element);
+    Type(window, "txtAinit(" + index, massNumber);
+    Click(window, "cmdSetinit(" + index);
+}
+
 inline QList<frmDetail*> DetailWindows() {
     QList<frmDetail*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
