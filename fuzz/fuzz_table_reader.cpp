@@ -12,20 +12,38 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "nuclide/ByteSource.h"
 #include "nuclide/MassTable.h"
 
 namespace {
 
+// A folder of this process's own for the table file, removed when the
+// fuzzer exits.
+class TableFolder {
+public:
+    TableFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("nuk-fuzz-table-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~TableFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TableFolder(const TableFolder&) = delete;
+    TableFolder& operator=(const TableFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("nuk-fuzz-table-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const TableFolder folder;
+    return folder.path();
 }
 
 // The table's bytes in reads whose lengths cycle through `lengths` (0 stands
