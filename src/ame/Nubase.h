@@ -59,6 +59,8 @@ public:
     // In file order: the states of one nuclide one after another. Refuses
     // (false) a state of a nuclide whose states were closed by another's.
     bool Add(NuclearState state);
+    // Room for as many states, as a reader knows from the file's size.
+    void Reserve(std::size_t states);
     SourceFile& source() { return source_; }
 
 private:
