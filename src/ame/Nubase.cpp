@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "ame/Elements.h"
 #include "ame/MassLine.h"
@@ -338,12 +339,31 @@ std::optional<std::string> ReadStateLine(std::string_view line, NuclearState& st
 
 }  // namespace
 
+const Nubase::Range* Nubase::RangeOf(long key) const {
+    // Within the ordered nuclides, or beyond the last of them.
+    if (!ordered_.empty() && key <= ordered_.back().key) {
+        const auto found = std::ranges::lower_bound(ordered_, key, {}, &Nuclide::key);
+        if (found->key == key) {
+            return &found->range;
+        }
+    }
+    if (unordered_.empty()) {
+        return nullptr;
+    }
+    const auto found = unordered_.find(key);
+    return found == unordered_.end() ? nullptr : &found->second;
+}
+
+Nubase::Range* Nubase::RangeOf(long key) {
+    return const_cast<Range*>(std::as_const(*this).RangeOf(key));
+}
+
 std::span<const NuclearState> Nubase::StatesOf(int Z, int A) const {
-    const auto found = ranges_.find(Key(Z, A));
-    if (found == ranges_.end()) {
+    const Range* const range = RangeOf(Key(Z, A));
+    if (range == nullptr) {
         return {};
     }
-    return std::span<const NuclearState>(states_).subspan(found->second.first, found->second.count);
+    return std::span<const NuclearState>(states_).subspan(range->first, range->count);
 }
 
 const NuclearState* Nubase::Find(int Z, int A, char isomer) const {
@@ -358,18 +378,23 @@ const NuclearState* Nubase::Find(int Z, int A, char isomer) const {
 bool Nubase::Add(NuclearState state) {
     const long key = Key(state.Z, state.A);
     const bool continues = !states_.empty() && Key(states_.back().Z, states_.back().A) == key;
-    // One look-up in the map a state.
     if (continues) {
-        // The nuclide's states are the last ones.
-        Range& range = ranges_.find(key)->second;
+        // The nuclide's states are the last ones: the last ordered nuclide's
+        // unless it went into the map.
+        Range& range =
+            !ordered_.empty() && ordered_.back().key == key ? ordered_.back().range : *RangeOf(key);
         for (std::size_t i = range.first; i < range.first + range.count; ++i) {
             if (states_[i].isomer == state.isomer) {
                 return false;
             }
         }
         ++range.count;
-    } else if (!ranges_.try_emplace(key, Range{states_.size(), 1}).second) {
+    } else if (RangeOf(key) != nullptr) {
         return false;
+    } else if (ordered_.empty() || key > ordered_.back().key) {
+        ordered_.push_back({key, Range{states_.size(), 1}});
+    } else {
+        unordered_.emplace(key, Range{states_.size(), 1});
     }
     states_.push_back(std::move(state));
     return true;
@@ -377,7 +402,7 @@ bool Nubase::Add(NuclearState state) {
 
 void Nubase::Reserve(std::size_t states) {
     states_.reserve(states);
-    ranges_.reserve(states);
+    ordered_.reserve(states);
 }
 
 Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path) {

@@ -68,10 +68,20 @@ private:
         std::size_t first = 0;
         std::size_t count = 0;
     };
+    struct Nuclide {
+        long key = 0;
+        Range range;
+    };
     static long Key(int Z, int A) { return static_cast<long>(A) * 1000 + Z; }
+    Range* RangeOf(long key);
+    const Range* RangeOf(long key) const;
 
     std::vector<NuclearState> states_;
-    std::unordered_map<long, Range> ranges_;
+    // The nuclides by Key, found by bisection, as a file lists them (by A,
+    // then Z): no allocation for each. One added out of that order goes
+    // into the map beside them.
+    std::vector<Nuclide> ordered_;
+    std::unordered_map<long, Range> unordered_;
     SourceFile source_;
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ame/DataFiles.h"
 #include "ame/Nubase.h"
@@ -230,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecayPercentCase{"SeventeenDigits", "A=1234567890.1234567", 1234567890.1234567},
         DecayPercentCase{"Infinity", "A=inf", std::numeric_limits<double>::infinity()},
         DecayPercentCase{"NoValue", "B+ ?", kNone}, DecayPercentCase{"Negative", "A=-5", kNone},
-        DecayPercentCase{"Letters", "A=x", kNone}));
+        DecayPercentCase{"Letters", "A=x", kNone}),
+    [](const testing::TestParamInfo<DecayPercentCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct MassTextCase {
     const char* name;
@@ -268,7 +272,76 @@ INSTANTIATE_TEST_SUITE_P(
         MassTextCase{"EstimatedDecimals", "  28670.25#  ", 28670.25, Flag::Estimated},
         MassTextCase{"LeadingZeros", "0000000.10000", 0.1, Flag::Experimental},
         MassTextCase{"ThirteenDigits", "1234567.89012", 1234567.89012, Flag::Experimental},
-        MassTextCase{"AllDigits", "9999999999999", 9999999999999.0, Flag::Experimental}));
+        MassTextCase{"AllDigits", "9999999999999", 9999999999999.0, Flag::Experimental}),
+    [](const testing::TestParamInfo<MassTextCase>& info) { return std::string(info.param.name); });
+
+struct AddedState {
+    int Z;
+    int A;
+    char isomer;
+    bool accepted;
+};
+
+struct AddOrderCase {
+    const char* name;
+    std::vector<AddedState> states;
+};
+
+class NubaseAddOrder : public testing::TestWithParam<AddOrderCase> {};
+
+// The states of a nuclide come one after another, the nuclides in any
+// order: each accepted state is found among its nuclide's, and a state
+// apart from its nuclide's or with its letter twice is refused.
+TEST_P(NubaseAddOrder, FindsWhatItTook) {
+    const AddOrderCase& c = GetParam();
+    Nubase nubase;
+    for (const AddedState& added : c.states) {
+        NuclearState state;
+        state.Z = added.Z;
+        state.A = added.A;
+        state.isomer = added.isomer;
+        EXPECT_EQ(nubase.Add(state), added.accepted)
+            << "Z = " << added.Z << ", A = " << added.A << ", '" << added.isomer << "'";
+    }
+    for (const AddedState& added : c.states) {
+        std::size_t accepted = 0;
+        for (const AddedState& other : c.states) {
+            accepted += other.accepted && other.Z == added.Z && other.A == added.A;
+        }
+        EXPECT_EQ(nubase.StatesOf(added.Z, added.A).size(), accepted);
+        if (added.accepted) {
+            const NuclearState* found = nubase.Find(added.Z, added.A, added.isomer);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->Z, added.Z);
+            EXPECT_EQ(found->A, added.A);
+        }
+    }
+    EXPECT_TRUE(nubase.StatesOf(50, 120).empty());
+    EXPECT_TRUE(nubase.StatesOf(0, 0).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, NubaseAddOrder,
+    testing::Values(
+        AddOrderCase{"FileOrder",
+                     {{0, 1, ' ', true}, {1, 1, ' ', true}, {1, 2, ' ', true}, {1, 2, 'm', true}}},
+        AddOrderCase{"NuclidesOutOfOrder",
+                     {{1, 3, ' ', true},
+                      {0, 1, ' ', true},
+                      {1, 2, ' ', true},
+                      {1, 2, 'm', true},
+                      {2, 3, ' ', true}}},
+        AddOrderCase{"StateApartFromItsNuclide",
+                     {{0, 1, ' ', true}, {1, 2, ' ', true}, {0, 1, 'm', false}}},
+        AddOrderCase{"ApartAfterOneOutOfOrder",
+                     {{1, 3, ' ', true}, {0, 1, ' ', true}, {1, 3, 'm', false}}},
+        AddOrderCase{"OutOfOrderNuclideApart",
+                     {{1, 3, ' ', true}, {0, 1, ' ', true}, {1, 2, ' ', true}, {0, 1, 'm', false}}},
+        AddOrderCase{"LetterTwice", {{0, 1, ' ', true}, {0, 1, 'm', true}, {0, 1, 'm', false}}},
+        AddOrderCase{
+            "LetterTwiceOutOfOrder",
+            {{1, 3, ' ', true}, {0, 1, 'm', true}, {0, 1, 'n', true}, {0, 1, 'm', false}}}),
+    [](const testing::TestParamInfo<AddOrderCase>& info) { return std::string(info.param.name); });
 
 TEST(NubaseError, MissingFile) {
     test::TempFolder folder;
