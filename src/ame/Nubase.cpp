@@ -376,11 +376,23 @@ const NuclearState* Nubase::Find(int Z, int A, char isomer) const {
 }
 
 bool Nubase::Add(NuclearState state) {
+    states_.push_back(std::move(state));
+    if (!IndexLast()) {
+        states_.pop_back();
+        return false;
+    }
+    return true;
+}
+
+bool Nubase::IndexLast() {
+    const std::size_t position = states_.size() - 1;
+    const NuclearState& state = states_[position];
     const long key = Key(state.Z, state.A);
-    const bool continues = !states_.empty() && Key(states_.back().Z, states_.back().A) == key;
+    const bool continues =
+        position > 0 && Key(states_[position - 1].Z, states_[position - 1].A) == key;
     if (continues) {
-        // The nuclide's states are the last ones: the last ordered nuclide's
-        // unless it went into the map.
+        // The nuclide's states are the ones before: the last ordered
+        // nuclide's unless it went into the map.
         Range& range =
             !ordered_.empty() && ordered_.back().key == key ? ordered_.back().range : *RangeOf(key);
         for (std::size_t i = range.first; i < range.first + range.count; ++i) {
@@ -392,11 +404,10 @@ bool Nubase::Add(NuclearState state) {
     } else if (RangeOf(key) != nullptr) {
         return false;
     } else if (ordered_.empty() || key > ordered_.back().key) {
-        ordered_.push_back({key, Range{states_.size(), 1}});
+        ordered_.push_back({key, Range{position, 1}});
     } else {
-        unordered_.emplace(key, Range{states_.size(), 1});
+        unordered_.emplace(key, Range{position, 1});
     }
-    states_.push_back(std::move(state));
     return true;
 }
 
@@ -428,20 +439,17 @@ Result<Nubase, LoadError> LoadNubaseText(const TextFile& file) {
         if (line.starts_with('#') || Trimmed(line).empty()) {
             continue;
         }
-        // Read in place: a state is large, and each move of it costs.
-        NuclearState state;
+        // Read in its place; on a fault the whole table is dropped.
+        NuclearState& state = nubase.states_.emplace_back();
         if (auto error = ReadStateLine(line, state)) {
             return LineError(path, lineNumber, *std::move(error));
         }
         state.lineNumber = lineNumber;
-        std::string name = state.name;  // a short text: no allocation
-        const char isomer = state.isomer;
-        if (!nubase.Add(std::move(state))) {
-            if (isomer != ' ') {
-                name += isomer;
-            }
+        if (!nubase.IndexLast()) {
             return LineError(path, lineNumber,
-                             "The state " + name + " is listed twice or apart from its nuclide.");
+                             "The state " + state.name +
+                                 (state.isomer == ' ' ? "" : std::string(1, state.isomer)) +
+                                 " is listed twice or apart from its nuclide.");
         }
     }
     if (nubase.states().empty()) {

@@ -59,11 +59,17 @@ public:
     // In file order: the states of one nuclide one after another. Refuses
     // (false) a state of a nuclide whose states were closed by another's.
     bool Add(NuclearState state);
-    // Room for as many states, as a reader knows from the file's size.
-    void Reserve(std::size_t states);
     SourceFile& source() { return source_; }
 
 private:
+    // The reader builds each state in its place (a state is large, and a
+    // move of it costs), then indexes it.
+    friend Result<Nubase, LoadError> LoadNubaseText(const TextFile& file);
+    // Indexes the last state; false (and the index as it was) when its
+    // nuclide's states were closed by another's or its letter is taken.
+    bool IndexLast();
+    void Reserve(std::size_t states);
+
     struct Range {
         std::size_t first = 0;
         std::size_t count = 0;
