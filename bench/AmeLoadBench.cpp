@@ -1,9 +1,11 @@
-// Loading the whole AME2020 mass table into a Table against the least any
-// loader must do: read the file and walk its lines.
+// Loading the AME2020 tables (the mass file alone, the edition with its two
+// reaction-energy files, NUBASE) against the least any loader must do: read
+// the same files and walk their lines.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "ame/DataFiles.h"
@@ -17,22 +19,29 @@ std::filesystem::path Ame2020MassFile() {
     return ame::EditionFilesIn(ame::DataFolderBeside(ProgramFolder()), 2020)->mass;
 }
 
-void AmeBareLineRead(benchmark::State& state) {
-    const auto path = Ame2020MassFile();
+// The least any loader of the files must do: open each and walk its lines.
+// Skips the benchmark when a file cannot be opened.
+void BareLineRead(benchmark::State& state, const std::vector<std::filesystem::path>& paths) {
     std::size_t lines = 0;
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            state.SkipWithError("cannot open the AME2020 mass file");
-            return;
-        }
         lines = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lines;
-            benchmark::DoNotOptimize(line.data());
+        for (const auto& path : paths) {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                state.SkipWithError(("cannot open " + path.string()).c_str());
+                return;
+            }
+            for (std::string line; std::getline(in, line);) {
+                ++lines;
+                benchmark::DoNotOptimize(line.data());
+            }
         }
     }
     state.counters["lines"] = static_cast<double>(lines);
+}
+
+void AmeBareLineRead(benchmark::State& state) {
+    BareLineRead(state, {Ame2020MassFile()});
 }
 BENCHMARK(AmeBareLineRead)->Unit(benchmark::kMicrosecond);
 
@@ -52,6 +61,13 @@ void AmeLoadMassFile(benchmark::State& state) {
 }
 BENCHMARK(AmeLoadMassFile)->Unit(benchmark::kMicrosecond);
 
+// The three files AmeLoadEdition reads.
+void AmeBareLineReadEdition(benchmark::State& state) {
+    const auto files = ame::EditionFilesIn(ame::DataFolderBeside(ProgramFolder()), 2020);
+    BareLineRead(state, {files->mass, files->rct1, files->rct2});
+}
+BENCHMARK(AmeBareLineReadEdition)->Unit(benchmark::kMicrosecond);
+
 void AmeLoadEdition(benchmark::State& state) {
     const auto files = ame::EditionFilesIn(ame::DataFolderBeside(ProgramFolder()), 2020);
     for (auto _ : state) {
@@ -64,6 +80,11 @@ void AmeLoadEdition(benchmark::State& state) {
     }
 }
 BENCHMARK(AmeLoadEdition)->Unit(benchmark::kMicrosecond);
+
+void AmeBareLineReadNubase(benchmark::State& state) {
+    BareLineRead(state, {ame::NubaseFileIn(ame::DataFolderBeside(ProgramFolder()))});
+}
+BENCHMARK(AmeBareLineReadNubase)->Unit(benchmark::kMicrosecond);
 
 void AmeLoadNubase(benchmark::State& state) {
     const auto path = ame::NubaseFileIn(ame::DataFolderBeside(ProgramFolder()));

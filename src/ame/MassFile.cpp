@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_set>
 #include <vector>
 
 #include "ame/FastMassLine.h"
+#include "ame/FastReactionLine.h"
 #include "ame/MassLine.h"
 #include "ame/ReactionLine.h"
 #include "ame/Table.h"
@@ -33,12 +33,6 @@ bool IsColumnHeading(std::string_view line) {
 bool IsPageFeed(std::string_view line) {
     return line.starts_with('1') && IsBlank(line.substr(1));
 }
-
-struct ReactionFileData {
-    std::string edition;
-    std::vector<ReactionLine> lines;
-    SourceFile source;
-};
 
 // How many of the line's fields hold a value placed as the layout places it.
 int StandardFields(std::string_view line, ReactionLayout layout) {
@@ -88,44 +82,90 @@ Result<ReactionLayout, LoadError> ReactionLayoutOf(const TextFile& file) {
                      "found.");
 }
 
-Result<ReactionFileData, LoadError> ReadReactionFile(const TextFile& file, bool secondFile) {
+// The nuclide of a reaction-energy file's line in messages: "12C".
+std::string NuclideNamed(const ReactionLine& read, std::string_view line) {
+    return std::to_string(read.A) + std::string(TrimBlanks(Columns(line, kReactionElement)));
+}
+
+// Reads one reaction-energy file (which: 0 for rct1, 1 for rct2) into the
+// table's energies, each line as it comes. Of several faults the first of
+// the file wins, but a line that cannot be read wins over a nuclide listed
+// twice or missing from the mass file, and so does an edition that differs
+// from the mass file's.
+std::optional<LoadError> AddReactionFile(const TextFile& file, std::size_t which, Table& table) {
     const std::filesystem::path& path = file.path;
     const auto layout = ReactionLayoutOf(file);
     if (!layout) {
         return layout.error();
     }
-    ReactionFileData data;
-    data.source = file.source;
+    const auto firstEnergy = static_cast<ReactionEnergy>(which * kReactionValuesPerFile);
+    // By position in the table: the nuclides this file has listed.
+    std::vector<bool> listed(table.entries().size());
+    std::optional<LoadError> misplaced;
     std::vector<std::string> header;
     bool inData = false;
+    ReactionLine read;
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
-        if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
-            return *error;
-        }
-        if (!inData && !HasReactionIdentity(line)) {
-            header.emplace_back(line);
-            continue;
+        // Data lines as the AME files write them are read in one pass;
+        // anything else, and every fault, the careful way below. A line
+        // the fast reader takes is one the careful way would read too.
+        if (!ReadReactionLineFast(line, *layout, read)) {
+            if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
+                return error;
+            }
+            if (!inData && !HasReactionIdentity(line)) {
+                header.emplace_back(line);
+                continue;
+            }
+            inData = true;
+            if (IsPageFeed(line)) {
+                break;  // what follows the last page is the evaluation program's log
+            }
+            if (IsBlank(line) || IsColumnHeading(line)) {
+                continue;
+            }
+            // ReadReactionLine checks the whole line: a line out of place is
+            // refused as no data line of the layout.
+            auto parsed = ReadReactionLine(line, *layout, which == 1);
+            if (!parsed) {
+                return LineError(path, cursor.lineNumber(), parsed.error());
+            }
+            read = std::move(*parsed);
         }
         inData = true;
-        if (IsPageFeed(line)) {
-            break;  // what follows the last page is the evaluation program's log
+        if (misplaced) {
+            continue;  // only a line that cannot be read may still win
         }
-        if (IsBlank(line) || IsColumnHeading(line)) {
+        const MassEntry* const entry = table.Find(read.Z, read.A);
+        if (!entry) {
+            misplaced = LineError(path, cursor.lineNumber(),
+                                  "The nuclide " + NuclideNamed(read, line) + " (Z = " +
+                                      std::to_string(read.Z) + ") is not in the mass file.");
             continue;
         }
-        // ReadReactionLine checks the whole line: a line out of place is
-        // refused as no data line of the layout.
-        auto parsed = ReadReactionLine(line, *layout, secondFile);
-        if (!parsed) {
-            return LineError(path, cursor.lineNumber(), parsed.error());
+        const auto position = static_cast<std::size_t>(entry - table.entries().data());
+        if (listed[position]) {
+            misplaced = LineError(path, cursor.lineNumber(),
+                                  "The nuclide " + NuclideNamed(read, line) + " is listed twice.");
+            continue;
         }
-        parsed->lineNumber = cursor.lineNumber();
-        data.lines.push_back(std::move(*parsed));
+        listed[position] = true;
+        table.SetEnergies(read.Z, read.A, firstEnergy, read.energies);
     }
-    data.edition = EditionNamedIn(header);
-    return data;
+    const std::string edition = EditionNamedIn(header);
+    const std::string& massEdition = table.provenance().edition;
+    if (!edition.empty() && !massEdition.empty() && edition != massEdition) {
+        return LineError(path, 0,
+                         "This reaction-energy file is of " + edition + ", the mass file of " +
+                             massEdition + ".");
+    }
+    if (misplaced) {
+        return misplaced;
+    }
+    table.provenance().files.push_back(file.source);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -294,35 +334,9 @@ Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& 
     Table table = std::move(*loaded);
     const TextFile* const files[] = {&rct1, &rct2};
     for (std::size_t file = 0; file < 2; ++file) {
-        const std::filesystem::path& path = files[file]->path;
-        auto data = ReadReactionFile(*files[file], file == 1);
-        if (!data) {
-            return data.error();
+        if (auto error = AddReactionFile(*files[file], file, table)) {
+            return *std::move(error);
         }
-        const std::string& edition = table.provenance().edition;
-        if (!data->edition.empty() && !edition.empty() && data->edition != edition) {
-            return LineError(path, 0,
-                             "This reaction-energy file is of " + data->edition +
-                                 ", the mass file of " + edition + ".");
-        }
-        std::unordered_set<long> seen;
-        for (const ReactionLine& line : data->lines) {
-            if (!seen.insert(static_cast<long>(line.A) * 1000 + line.Z).second) {
-                return LineError(
-                    path, line.lineNumber,
-                    "The nuclide " + std::to_string(line.A) + line.element + " is listed twice.");
-            }
-            for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
-                const auto which = static_cast<ReactionEnergy>(file * kReactionValuesPerFile + i);
-                if (!table.SetEnergy(line.Z, line.A, which, line.energies[i])) {
-                    return LineError(path, line.lineNumber,
-                                     "The nuclide " + std::to_string(line.A) + line.element +
-                                         " (Z = " + std::to_string(line.Z) +
-                                         ") is not in the mass file.");
-                }
-            }
-        }
-        table.provenance().files.push_back(data->source);
     }
     return table;
 }

@@ -1,23 +1,42 @@
 #include "ame/Nubase.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "ame/Elements.h"
 #include "ame/MassLine.h"
 #include "ame/NubaseLayout.h"
 #include "ame/TextFile.h"
-#include "format/TextHelpers.h"
+#include "ame/ValueText.h"
 
 namespace nuk::ame {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::string_view Field(std::string_view line, const TextField& field) {
-    return TrimBlanks(Columns(line, field));
+// The text without the blanks around it, as TrimBlanks, inline.
+inline std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The columns of a field, shorter (or empty) where the line ends before,
+// without the blanks around them. Inline: a line has fourteen fields.
+inline std::string_view Field(std::string_view line, const TextField& field) {
+    if (line.size() < field.first) {
+        return {};
+    }
+    return Trimmed(line.substr(field.first - 1, field.width));
 }
 
 bool IsDigit(char c) {
@@ -30,41 +49,64 @@ struct NubaseNumber {
     bool estimated = false;
 };
 
+// Every power of ten up to 10^15 is a double exactly.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::size_t kExactDigits = 15;  // below 2^53 whatever they are
+
 std::optional<NubaseNumber> ReadNumber(std::string_view text) {
     NubaseNumber number;
     if (!text.empty() && text.back() == '#') {
         number.estimated = true;
         text.remove_suffix(1);
     }
-    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const bool negative = text.starts_with('-');
+    std::size_t i = negative ? 1 : 0;
     const std::size_t digitsFrom = i;
+    // The digits go straight into a mantissa as they are checked.
+    std::uint64_t mantissa = 0;
     while (i < text.size() && IsDigit(text[i])) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
         ++i;
     }
     if (i == digitsFrom) {
         return std::nullopt;
     }
+    const std::size_t integerEnd = i;
+    std::size_t decimalsFrom = i;
     if (i < text.size() && text[i] == '.') {
-        ++i;
+        decimalsFrom = ++i;
         while (i < text.size() && IsDigit(text[i])) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
             ++i;
         }
     }
     if (i != text.size()) {
         return std::nullopt;
     }
-    std::from_chars(text.data(), text.data() + text.size(), number.value);
+    // The correctly rounded double, as any correct reading of the text:
+    // one division of two doubles that are exact gives it.
+    const std::size_t decimals = i - decimalsFrom;
+    if (integerEnd - digitsFrom + decimals <= kExactDigits) {
+        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+        number.value = negative ? -magnitude : magnitude;
+    } else {
+        number.value = DecimalValue(negative, text.substr(digitsFrom, integerEnd - digitsFrom),
+                                    text.substr(decimalsFrom, decimals));
+    }
     return number;
 }
 
-// A value and its uncertainty; both blank means no value.
-Result<Measured, std::string> ReadMeasured(std::string_view line, const TextField& valueField,
-                                           const TextField& sigmaField, std::string_view name) {
+// A value and its uncertainty into measured (both blank: no value), or
+// what is wrong with them.
+std::optional<std::string> ReadMeasured(std::string_view line, const TextField& valueField,
+                                        const TextField& sigmaField, std::string_view name,
+                                        Measured& measured) {
     const std::string_view valueText = Field(line, valueField);
     const std::string_view sigmaText = Field(line, sigmaField);
-    Measured measured;
+    measured = Measured{};
     if (valueText.empty() && sigmaText.empty()) {
-        return measured;
+        return std::nullopt;
     }
     const auto value = ReadNumber(valueText);
     const auto sigma = ReadNumber(sigmaText);
@@ -75,7 +117,7 @@ Result<Measured, std::string> ReadMeasured(std::string_view line, const TextFiel
     measured.value = value->value;
     measured.sigma = sigma->value;
     measured.flag = value->estimated ? Flag::Estimated : Flag::Experimental;
-    return measured;
+    return std::nullopt;
 }
 
 // NUBASE's year is 365.2422 days.
@@ -95,7 +137,9 @@ std::optional<double> SecondsPer(std::string_view unit) {
         {"Yy", 1e24 * kYear},
     }};
     for (const Unit& known : kUnits) {
-        if (known.name == unit) {
+        // Units have one or two letters: compared in place.
+        if (known.name.size() == unit.size() && known.name[0] == unit[0] &&
+            (unit.size() == 1 || known.name[1] == unit[1])) {
             return known.seconds;
         }
     }
@@ -107,8 +151,8 @@ std::optional<double> SecondsPer(std::string_view unit) {
 Result<bool, std::string> ReadHalfLife(std::string_view line, NuclearState& state) {
     const std::string_view value = Field(line, kNubaseHalfLife);
     const std::string_view unit = Field(line, kNubaseHalfLifeUnit);
-    state.halfLife = std::string(value);
-    state.halfLifeSigma = std::string(Field(line, kNubaseHalfLifeSigma));
+    state.halfLife.assign(value);
+    state.halfLifeSigma.assign(Field(line, kNubaseHalfLifeSigma));
     if (!unit.empty()) {
         state.halfLife += ' ';
         state.halfLife += unit;
@@ -140,15 +184,52 @@ bool IsRelation(char c) {
     return c == '=' || c == '~' || c == '<' || c == '>' || c == '?';
 }
 
-// "B-=82.7 3", "A~0.3", "B+ ?", "SF<7e-6 3", "IT=100[gs=0,m=100]".
-DecayMode ReadDecay(std::string_view entry) {
-    DecayMode decay;
-    decay.text = std::string(entry);
+// The mode that opens a decay entry: "B-" of "B-=82.7 3".
+std::string_view ModeOf(std::string_view entry) {
     std::size_t i = 0;
     while (i < entry.size() && entry[i] != ' ' && !IsRelation(entry[i])) {
         ++i;
     }
-    decay.mode = std::string(entry.substr(0, i));
+    return entry.substr(0, i);
+}
+
+// A percentage as std::from_chars reads it. Digits with a point but no
+// exponent, the way NUBASE writes nearly all of them, are read in place to
+// the same double.
+std::optional<double> PercentOf(std::string_view text) {
+    std::size_t i = 0;
+    std::uint64_t mantissa = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        ++i;
+    }
+    const std::size_t integerCount = i;
+    std::size_t decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            ++i;
+            ++decimals;
+        }
+    }
+    const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if (integerCount > 0 && !exponent && integerCount + decimals <= kExactDigits) {
+        return static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    }
+    double percent = 0.0;
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (error != std::errc{}) {
+        return std::nullopt;
+    }
+    return percent;
+}
+
+// "B-=82.7 3", "A~0.3", "B+ ?", "SF<7e-6 3", "IT=100[gs=0,m=100]".
+void ReadDecay(std::string_view entry, std::string_view mode, DecayMode& decay) {
+    decay.text.assign(entry);
+    decay.mode.assign(mode);
+    std::size_t i = mode.size();
     while (i < entry.size() && entry[i] == ' ') {
         ++i;
     }
@@ -156,44 +237,45 @@ DecayMode ReadDecay(std::string_view entry) {
     while (i < entry.size() && (IsRelation(entry[i]) || entry[i] == ' ')) {
         ++i;
     }
-    std::string relation;
     for (const char c : entry.substr(relationFrom, i - relationFrom)) {
         if (c != ' ') {
-            relation += c;
+            decay.relation += c;
         }
     }
-    decay.relation = relation;
     decay.percent = kNaN;
-    double percent = 0.0;
-    const char* const end = entry.data() + entry.size();
-    const auto [rest, error] = std::from_chars(entry.data() + i, end, percent);
-    if (error == std::errc{} && i < entry.size() && entry[i] != '-' && entry[i] != '+') {
-        decay.percent = percent;
+    if (i < entry.size() && entry[i] != '-' && entry[i] != '+') {
+        if (const auto percent = PercentOf(entry.substr(i))) {
+            decay.percent = *percent;
+        }
     }
-    return decay;
 }
 
 void ReadDecays(std::string_view text, NuclearState& state) {
     while (!text.empty()) {
         const auto end = text.find(';');
-        const std::string_view entry = TrimBlanks(text.substr(0, end));
+        const std::string_view entry = Trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (entry.empty()) {
             continue;
         }
-        DecayMode decay = ReadDecay(entry);
-        if (decay.mode == "IS") {
-            state.abundance = std::move(decay);
-        } else {
-            state.decays.push_back(std::move(decay));
+        // Each read in its place; the last "IS" of a line is its abundance.
+        const std::string_view mode = ModeOf(entry);
+        if (mode == "IS") {
+            ReadDecay(entry, mode, state.abundance.emplace());
+            continue;
         }
+        if (state.decays.empty()) {
+            // One allocation for the decays of a state.
+            state.decays.reserve(static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
+        }
+        ReadDecay(entry, mode, state.decays.emplace_back());
     }
 }
 
 constexpr std::string_view kIsomerLetters = "mnpqrijx";
 
-Result<NuclearState, std::string> ReadStateLine(std::string_view line) {
-    NuclearState state;
+// Reads the line into state (a new one), or says what is wrong with it.
+std::optional<std::string> ReadStateLine(std::string_view line, NuclearState& state) {
     const auto A = IntegerColumns(line, kNubaseA);
     const auto Z = IntegerColumns(line, kNubaseZ);
     if (line.size() < kNubaseMinimumLine || !A || !Z || line[3] != ' ' ||
@@ -207,12 +289,21 @@ Result<NuclearState, std::string> ReadStateLine(std::string_view line) {
         return "A = " + std::to_string(state.A) + ", Z = " + std::to_string(state.Z) +
                " is no nuclide.";
     }
-    state.name = std::string(Field(line, kNubaseName));
+    const std::string_view name = Field(line, kNubaseName);
+    // A's digits and the symbol, spelled in place: "180Ta".
+    std::array<char, 16> spelled{};
+    const char* const digitsEnd =
+        std::to_chars(spelled.data(), spelled.data() + spelled.size(), state.A).ptr;
     const std::string_view symbol = state.Z == 0 ? "n" : ElementSymbol(state.Z);
-    if (state.name != std::to_string(state.A) + std::string(symbol)) {
-        return "The name \"" + state.name + "\" is not that of A = " + std::to_string(state.A) +
+    const auto digitCount = static_cast<std::size_t>(digitsEnd - spelled.data());
+    std::copy(symbol.begin(), symbol.end(),
+              spelled.begin() + static_cast<std::ptrdiff_t>(digitCount));
+    if (name != std::string_view(spelled.data(), digitCount + symbol.size())) {
+        return "The name \"" + std::string(name) +
+               "\" is not that of A = " + std::to_string(state.A) +
                ", Z = " + std::to_string(state.Z) + ".";
     }
+    state.name = name;
     const std::string_view letter = Columns(line, kNubaseIsomer);
     state.isomer = letter.empty() ? ' ' : letter.front();
     if (state.isomer != ' ' && kIsomerLetters.find(state.isomer) == std::string_view::npos) {
@@ -222,20 +313,17 @@ Result<NuclearState, std::string> ReadStateLine(std::string_view line) {
         return std::string("A ground state (i = 0) with a state letter.");
     }
 
-    auto mass = ReadMeasured(line, kNubaseMass, kNubaseMassSigma, "mass excess");
-    if (!mass) {
-        return mass.error();
+    if (auto error =
+            ReadMeasured(line, kNubaseMass, kNubaseMassSigma, "mass excess", state.massExcess)) {
+        return error;
     }
-    state.massExcess = *mass;
     if (Field(line, kNubaseExcitation) == "non-exist") {
         state.nonExistent = true;
     } else {
-        auto excitation =
-            ReadMeasured(line, kNubaseExcitation, kNubaseExcitationSigma, "excitation energy");
-        if (!excitation) {
-            return excitation.error();
+        if (auto error = ReadMeasured(line, kNubaseExcitation, kNubaseExcitationSigma,
+                                      "excitation energy", state.excitation)) {
+            return error;
         }
-        state.excitation = *excitation;
         if (state.isomer == ' ' && !state.excitation.known()) {
             state.excitation = {0.0, 0.0, Flag::Experimental};
         }
@@ -244,19 +332,38 @@ Result<NuclearState, std::string> ReadStateLine(std::string_view line) {
     if (!halfLife) {
         return halfLife.error();
     }
-    state.spinParity = std::string(Field(line, kNubaseSpinParity));
+    state.spinParity.assign(Field(line, kNubaseSpinParity));
     ReadDecays(Field(line, kNubaseDecays), state);
-    return state;
+    return std::nullopt;
 }
 
 }  // namespace
 
+const Nubase::Range* Nubase::RangeOf(long key) const {
+    // Within the ordered nuclides, or beyond the last of them.
+    if (!ordered_.empty() && key <= ordered_.back().key) {
+        const auto found = std::ranges::lower_bound(ordered_, key, {}, &Nuclide::key);
+        if (found->key == key) {
+            return &found->range;
+        }
+    }
+    if (unordered_.empty()) {
+        return nullptr;
+    }
+    const auto found = unordered_.find(key);
+    return found == unordered_.end() ? nullptr : &found->second;
+}
+
+Nubase::Range* Nubase::RangeOf(long key) {
+    return const_cast<Range*>(std::as_const(*this).RangeOf(key));
+}
+
 std::span<const NuclearState> Nubase::StatesOf(int Z, int A) const {
-    const auto found = ranges_.find(Key(Z, A));
-    if (found == ranges_.end()) {
+    const Range* const range = RangeOf(Key(Z, A));
+    if (range == nullptr) {
         return {};
     }
-    return std::span<const NuclearState>(states_).subspan(found->second.first, found->second.count);
+    return std::span<const NuclearState>(states_).subspan(range->first, range->count);
 }
 
 const NuclearState* Nubase::Find(int Z, int A, char isomer) const {
@@ -269,21 +376,44 @@ const NuclearState* Nubase::Find(int Z, int A, char isomer) const {
 }
 
 bool Nubase::Add(NuclearState state) {
-    const long key = Key(state.Z, state.A);
-    const bool continues = !states_.empty() && Key(states_.back().Z, states_.back().A) == key;
-    if (!continues && ranges_.contains(key)) {
-        return false;
-    }
-    if (Find(state.Z, state.A, state.isomer)) {
-        return false;
-    }
-    Range& range = ranges_[key];
-    if (!continues) {
-        range.first = states_.size();
-    }
-    ++range.count;
     states_.push_back(std::move(state));
+    if (!IndexLast()) {
+        states_.pop_back();
+        return false;
+    }
     return true;
+}
+
+bool Nubase::IndexLast() {
+    const std::size_t position = states_.size() - 1;
+    const NuclearState& state = states_[position];
+    const long key = Key(state.Z, state.A);
+    const bool continues =
+        position > 0 && Key(states_[position - 1].Z, states_[position - 1].A) == key;
+    if (continues) {
+        // The nuclide's states are the ones before: the last ordered
+        // nuclide's unless it went into the map.
+        Range& range =
+            !ordered_.empty() && ordered_.back().key == key ? ordered_.back().range : *RangeOf(key);
+        for (std::size_t i = range.first; i < range.first + range.count; ++i) {
+            if (states_[i].isomer == state.isomer) {
+                return false;
+            }
+        }
+        ++range.count;
+    } else if (RangeOf(key) != nullptr) {
+        return false;
+    } else if (ordered_.empty() || key > ordered_.back().key) {
+        ordered_.push_back({key, Range{position, 1}});
+    } else {
+        unordered_.emplace(key, Range{position, 1});
+    }
+    return true;
+}
+
+void Nubase::Reserve(std::size_t states) {
+    states_.reserve(states);
+    ordered_.reserve(states);
 }
 
 Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path) {
@@ -297,6 +427,8 @@ Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path) {
 Result<Nubase, LoadError> LoadNubaseText(const TextFile& file) {
     const std::filesystem::path& path = file.path;
     Nubase nubase;
+    // State lines are over 100 bytes long.
+    nubase.Reserve(file.bytes.size() / 100 + 1);
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
@@ -304,19 +436,20 @@ Result<Nubase, LoadError> LoadNubaseText(const TextFile& file) {
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;
         }
-        if (line.starts_with('#') || TrimBlanks(line).empty()) {
+        if (line.starts_with('#') || Trimmed(line).empty()) {
             continue;
         }
-        auto state = ReadStateLine(line);
-        if (!state) {
-            return LineError(path, lineNumber, state.error());
+        // Read in its place; on a fault the whole table is dropped.
+        NuclearState& state = nubase.states_.emplace_back();
+        if (auto error = ReadStateLine(line, state)) {
+            return LineError(path, lineNumber, *std::move(error));
         }
-        state->lineNumber = lineNumber;
-        const std::string name =
-            state->name + (state->isomer == ' ' ? "" : std::string(1, state->isomer));
-        if (!nubase.Add(std::move(*state))) {
+        state.lineNumber = lineNumber;
+        if (!nubase.IndexLast()) {
             return LineError(path, lineNumber,
-                             "The state " + name + " is listed twice or apart from its nuclide.");
+                             "The state " + state.name +
+                                 (state.isomer == ' ' ? "" : std::string(1, state.isomer)) +
+                                 " is listed twice or apart from its nuclide.");
         }
     }
     if (nubase.states().empty()) {

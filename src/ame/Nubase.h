@@ -62,14 +62,32 @@ public:
     SourceFile& source() { return source_; }
 
 private:
+    // The reader builds each state in its place (a state is large, and a
+    // move of it costs), then indexes it.
+    friend Result<Nubase, LoadError> LoadNubaseText(const TextFile& file);
+    // Indexes the last state; false (and the index as it was) when its
+    // nuclide's states were closed by another's or its letter is taken.
+    bool IndexLast();
+    void Reserve(std::size_t states);
+
     struct Range {
         std::size_t first = 0;
         std::size_t count = 0;
     };
+    struct Nuclide {
+        long key = 0;
+        Range range;
+    };
     static long Key(int Z, int A) { return static_cast<long>(A) * 1000 + Z; }
+    Range* RangeOf(long key);
+    const Range* RangeOf(long key) const;
 
     std::vector<NuclearState> states_;
-    std::unordered_map<long, Range> ranges_;
+    // The nuclides by Key, found by bisection, as a file lists them (by A,
+    // then Z): no allocation for each. One added out of that order goes
+    // into the map beside them.
+    std::vector<Nuclide> ordered_;
+    std::unordered_map<long, Range> unordered_;
     SourceFile source_;
 };
 

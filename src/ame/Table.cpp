@@ -163,4 +163,20 @@ bool Table::SetEnergy(int Z, int A, ReactionEnergy which, Measured value) {
     return true;
 }
 
+bool Table::SetEnergies(int Z, int A, ReactionEnergy first, std::span<const Measured> values) {
+    const std::int32_t position = index_.Get(Z, A);
+    const auto from = static_cast<std::size_t>(first);
+    if (position < 0 || from + values.size() > kReactionEnergyCount) {
+        return false;
+    }
+    if (energies_.size() != entries_.size()) {
+        energies_.resize(entries_.size());
+    }
+    std::copy(
+        values.begin(), values.end(),
+        energies_[static_cast<std::size_t>(position)].begin() + static_cast<std::ptrdiff_t>(from));
+    hasReactionEnergies_ = true;
+    return true;
+}
+
 }  // namespace nuk::ame

@@ -163,6 +163,10 @@ public:
     // false (and nothing added) when they are not so.
     bool AddSorted(std::vector<MassEntry> entries);
     bool SetEnergy(int Z, int A, ReactionEnergy which, Measured value);
+    // SetEnergy of values.size() energies in their order from first on: a
+    // reader's one call for a line. Also refuses (false) values reaching
+    // past the last energy.
+    bool SetEnergies(int Z, int A, ReactionEnergy first, std::span<const Measured> values);
     Provenance& provenance() { return provenance_; }
 
 private:

@@ -165,6 +165,11 @@ const std::string kRct2 =
     "0  2 H    1    2224.57    0.00   2224.57    0.00      *             23846.53    0.00      "
     "*                 *\n";
 
+// A nuclide the mass file does not hold.
+const std::string kTritiumRct1 =
+    "0  3 H    1       *                 *                 *                 *                 "
+    "*                 *\n";
+
 TEST(Edition, SmallFilesLoadWithTheirEnergies) {
     test::TempFolder folder;
     const auto loaded = LoadEdition(
@@ -236,6 +241,23 @@ INSTANTIATE_TEST_SUITE_P(
                          "rct2.txt", 5, "Z = 3, A = 1 is no nuclide"},
         EditionErrorCase{"ListedTwice", kRct1 + kRct1.substr(kRct1.find("0  2 H")), kRct2,
                          "rct1.txt", 5, "listed twice"},
+        // Of several faults the first of the file, but a line that cannot
+        // be read, or another edition, before a nuclide listed twice or
+        // missing from the mass file.
+        EditionErrorCase{
+            "UnreadableLineAfterListedTwice",
+            kRct1 + kRct1.substr(kRct1.find("0  2 H")) + kTritiumRct1.substr(0, 25) + "\n", kRct2,
+            "rct1.txt", 6, "The S(2p) is blank"},
+        EditionErrorCase{"OtherEditionAndListedTwice",
+                         "   The Ame2020 atomic mass evaluation\n" + kRct1.substr(37) +
+                             kRct1.substr(kRct1.find("0  2 H")),
+                         kRct2, "rct1.txt", 0, "of AME2020"},
+        EditionErrorCase{"ListedTwiceBeforeNotInMassFile",
+                         kRct1 + kRct1.substr(kRct1.find("0  2 H")) + kTritiumRct1, kRct2,
+                         "rct1.txt", 5, "listed twice"},
+        EditionErrorCase{"NotInMassFileBeforeListedTwice",
+                         kRct1 + kTritiumRct1 + kRct1.substr(kRct1.find("0  2 H")), kRct2,
+                         "rct1.txt", 5, "The nuclide 3H (Z = 1) is not in the mass file."},
         EditionErrorCase{"NoDataLine", "rct1\n", kRct2, "rct1.txt", 0, "No data line"},
         EditionErrorCase{"Empty", kRct1, "", "rct2.txt", 0, "empty"}),
     [](const testing::TestParamInfo<EditionErrorCase>& info) {

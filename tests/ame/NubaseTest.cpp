@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ame/DataFiles.h"
 #include "ame/Nubase.h"
+#include "ame/TextFile.h"
 #include "support/RowName.h"
 #include "support/TestSupport.h"
 
@@ -179,6 +181,167 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NubaseErrorCase>& info) {
         return std::string(info.param.name);
     });
+
+// The neutron's line of kGood with its mass excess (columns 19-31) and its
+// decays (from column 120) replaced.
+std::string NeutronWith(const std::string& mass, const std::string& decays) {
+    std::string line = kGood.substr(kGood.find('\n') + 1, 119);
+    line.replace(18, 13, mass);
+    return line + decays + "\n";
+}
+
+struct DecayPercentCase {
+    const char* name;
+    const char* decays;
+    double percent;  // NaN: none
+};
+
+class DecayPercent : public testing::TestWithParam<DecayPercentCase> {};
+
+// A decay's percentage is what std::from_chars reads after the relation,
+// whether or not the reader takes the text's digits in place.
+TEST_P(DecayPercent, ReadsAsFromChars) {
+    const DecayPercentCase& c = GetParam();
+    const auto text = TextFileFromBytes("nubase.txt", NeutronWith("  8071.3181  ", c.decays));
+    ASSERT_TRUE(text);
+    const auto loaded = LoadNubaseText(*text);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    ASSERT_EQ(loaded->states().size(), 1u);
+    const auto& decays = loaded->states()[0].decays;
+    ASSERT_EQ(decays.size(), 1u);
+    if (std::isnan(c.percent)) {
+        EXPECT_TRUE(std::isnan(decays[0].percent)) << decays[0].percent;
+    } else {
+        EXPECT_EQ(decays[0].percent, c.percent);
+    }
+}
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DecayPercent,
+    testing::Values(
+        DecayPercentCase{"Whole", "B-=100", 100.0}, DecayPercentCase{"Decimals", "B-=82.7 3", 82.7},
+        DecayPercentCase{"Exponent", "SF<7e-6 3", 7e-6},
+        DecayPercentCase{"ExponentAfterPoint", "SF=1.e2", 100.0},
+        DecayPercentCase{"ExponentWithoutDigits", "A=5e", 5.0},
+        DecayPercentCase{"PointFirst", "A=.5", 0.5}, DecayPercentCase{"PointLast", "A=12.", 12.0},
+        DecayPercentCase{"Bracket", "IT=100[gs=0,m=100]", 100.0},
+        DecayPercentCase{"LeadingZeros", "A=0000000000000000001.5", 1.5},
+        DecayPercentCase{"SeventeenDigits", "A=1234567890.1234567", 1234567890.1234567},
+        DecayPercentCase{"Infinity", "A=inf", std::numeric_limits<double>::infinity()},
+        DecayPercentCase{"NoValue", "B+ ?", kNone}, DecayPercentCase{"Negative", "A=-5", kNone},
+        DecayPercentCase{"Letters", "A=x", kNone}),
+    [](const testing::TestParamInfo<DecayPercentCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct MassTextCase {
+    const char* name;
+    const char* mass;  // 13 columns
+    double value;
+    Flag flag;
+};
+
+class NubaseMassText : public testing::TestWithParam<MassTextCase> {};
+
+// Each number is the correctly rounded double of its text, signs and "#"
+// included.
+TEST_P(NubaseMassText, ReadsTheNearestDouble) {
+    const MassTextCase& c = GetParam();
+    const auto text = TextFileFromBytes("nubase.txt", NeutronWith(c.mass, "B-=100"));
+    ASSERT_TRUE(text);
+    const auto loaded = LoadNubaseText(*text);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const Measured& mass = loaded->states()[0].massExcess;
+    EXPECT_EQ(mass.value, c.value);
+    EXPECT_EQ(std::signbit(mass.value), std::signbit(c.value));
+    EXPECT_EQ(mass.flag, c.flag);
+    EXPECT_EQ(mass.sigma, 0.0004);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NubaseMassText,
+    testing::Values(
+        MassTextCase{"Decimals", "  8071.3181  ", 8071.3181, Flag::Experimental},
+        MassTextCase{"Negative", " -8071.3181  ", -8071.3181, Flag::Experimental},
+        MassTextCase{"NegativeZero", "   -0        ", -0.0, Flag::Experimental},
+        MassTextCase{"Whole", "  24620      ", 24620.0, Flag::Experimental},
+        MassTextCase{"PointLast", "  24620.     ", 24620.0, Flag::Experimental},
+        MassTextCase{"Estimated", "  28670#     ", 28670.0, Flag::Estimated},
+        MassTextCase{"EstimatedDecimals", "  28670.25#  ", 28670.25, Flag::Estimated},
+        MassTextCase{"LeadingZeros", "0000000.10000", 0.1, Flag::Experimental},
+        MassTextCase{"ThirteenDigits", "1234567.89012", 1234567.89012, Flag::Experimental},
+        MassTextCase{"AllDigits", "9999999999999", 9999999999999.0, Flag::Experimental}),
+    [](const testing::TestParamInfo<MassTextCase>& info) { return std::string(info.param.name); });
+
+struct AddedState {
+    int Z;
+    int A;
+    char isomer;
+    bool accepted;
+};
+
+struct AddOrderCase {
+    const char* name;
+    std::vector<AddedState> states;
+};
+
+class NubaseAddOrder : public testing::TestWithParam<AddOrderCase> {};
+
+// The states of a nuclide come one after another, the nuclides in any
+// order: each accepted state is found among its nuclide's, and a state
+// apart from its nuclide's or with its letter twice is refused.
+TEST_P(NubaseAddOrder, FindsWhatItTook) {
+    const AddOrderCase& c = GetParam();
+    Nubase nubase;
+    for (const AddedState& added : c.states) {
+        NuclearState state;
+        state.Z = added.Z;
+        state.A = added.A;
+        state.isomer = added.isomer;
+        EXPECT_EQ(nubase.Add(state), added.accepted)
+            << "Z = " << added.Z << ", A = " << added.A << ", '" << added.isomer << "'";
+    }
+    for (const AddedState& added : c.states) {
+        std::size_t accepted = 0;
+        for (const AddedState& other : c.states) {
+            accepted += other.accepted && other.Z == added.Z && other.A == added.A;
+        }
+        EXPECT_EQ(nubase.StatesOf(added.Z, added.A).size(), accepted);
+        if (added.accepted) {
+            const NuclearState* found = nubase.Find(added.Z, added.A, added.isomer);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->Z, added.Z);
+            EXPECT_EQ(found->A, added.A);
+        }
+    }
+    EXPECT_TRUE(nubase.StatesOf(50, 120).empty());
+    EXPECT_TRUE(nubase.StatesOf(0, 0).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, NubaseAddOrder,
+    testing::Values(
+        AddOrderCase{"FileOrder",
+                     {{0, 1, ' ', true}, {1, 1, ' ', true}, {1, 2, ' ', true}, {1, 2, 'm', true}}},
+        AddOrderCase{"NuclidesOutOfOrder",
+                     {{1, 3, ' ', true},
+                      {0, 1, ' ', true},
+                      {1, 2, ' ', true},
+                      {1, 2, 'm', true},
+                      {2, 3, ' ', true}}},
+        AddOrderCase{"StateApartFromItsNuclide",
+                     {{0, 1, ' ', true}, {1, 2, ' ', true}, {0, 1, 'm', false}}},
+        AddOrderCase{"ApartAfterOneOutOfOrder",
+                     {{1, 3, ' ', true}, {0, 1, ' ', true}, {1, 3, 'm', false}}},
+        AddOrderCase{"OutOfOrderNuclideApart",
+                     {{1, 3, ' ', true}, {0, 1, ' ', true}, {1, 2, ' ', true}, {0, 1, 'm', false}}},
+        AddOrderCase{"LetterTwice", {{0, 1, ' ', true}, {0, 1, 'm', true}, {0, 1, 'm', false}}},
+        AddOrderCase{
+            "LetterTwiceOutOfOrder",
+            {{1, 3, ' ', true}, {0, 1, 'm', true}, {0, 1, 'n', true}, {0, 1, 'm', false}}}),
+    [](const testing::TestParamInfo<AddOrderCase>& info) { return std::string(info.param.name); });
 
 TEST(NubaseError, MissingFile) {
     test::TempFolder folder;
