@@ -1,15 +1,49 @@
 // Arbitrary bytes as both reaction-energy files of an edition whose mass
 // file holds the lightest nuclides: no crash, no hang, and energies only for
-// nuclides of the mass file.
+// nuclides of the mass file. Every line the one-pass reader takes, in either
+// layout, ReadReactionLine must take with the same nuclide and energies.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "ame/FastReactionLine.h"
+#include "ame/ReactionLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
 
 namespace {
+
+bool Same(const nuk::ame::Measured& left, const nuk::ame::Measured& right) {
+    return std::bit_cast<std::uint64_t>(left.value) == std::bit_cast<std::uint64_t>(right.value) &&
+           std::bit_cast<std::uint64_t>(left.sigma) == std::bit_cast<std::uint64_t>(right.sigma) &&
+           left.flag == right.flag && left.sigmaPlaces == right.sigmaPlaces;
+}
+
+void CheckFastReading(std::string_view text) {
+    nuk::ame::LineCursor cursor(text);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        for (const auto layout :
+             {nuk::ame::ReactionLayout::Ame2003, nuk::ame::ReactionLayout::Ame2020}) {
+            nuk::ame::ReactionLine fast;
+            if (!nuk::ame::ReadReactionLineFast(line, layout, fast)) {
+                continue;
+            }
+            const auto careful = nuk::ame::ReadReactionLine(line, layout, false);
+            if (!careful || careful->Z != fast.Z || careful->A != fast.A) {
+                std::abort();
+            }
+            for (std::size_t i = 0; i < fast.energies.size(); ++i) {
+                if (!Same(careful->energies[i], fast.energies[i])) {
+                    std::abort();
+                }
+            }
+        }
+    }
+}
 
 const nuk::ame::TextFile& MassText() {
     static const nuk::ame::TextFile mass = *nuk::ame::TextFileFromBytes(
@@ -33,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!rct1 || !rct2) {
         return 0;
     }
+    CheckFastReading(rct1->bytes);
     const auto table = nuk::ame::LoadEditionTexts(MassText(), *rct1, *rct2);
     if (!table) {
         if (table.error().message.empty()) {
