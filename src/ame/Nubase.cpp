@@ -13,22 +13,12 @@
 #include "ame/NubaseLayout.h"
 #include "ame/TextFile.h"
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The text without the blanks around it, as TrimBlanks, inline.
-inline std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // The columns of a field, shorter (or empty) where the line ends before,
 // without the blanks around them. Inline: a line has fourteen fields.
@@ -36,7 +26,7 @@ inline std::string_view Field(std::string_view line, const TextField& field) {
     if (line.size() < field.first) {
         return {};
     }
-    return Trimmed(line.substr(field.first - 1, field.width));
+    return TrimBlanks(line.substr(field.first - 1, field.width));
 }
 
 bool IsDigit(char c) {
@@ -253,7 +243,7 @@ void ReadDecay(std::string_view entry, std::string_view mode, DecayMode& decay) 
 void ReadDecays(std::string_view text, NuclearState& state) {
     while (!text.empty()) {
         const auto end = text.find(';');
-        const std::string_view entry = Trimmed(text.substr(0, end));
+        const std::string_view entry = TrimBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (entry.empty()) {
             continue;
@@ -436,7 +426,7 @@ Result<Nubase, LoadError> LoadNubaseText(const TextFile& file) {
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;
         }
-        if (line.starts_with('#') || Trimmed(line).empty()) {
+        if (line.starts_with('#') || TrimBlanks(line).empty()) {
             continue;
         }
         // Read in its place; on a fault the whole table is dropped.

@@ -15,7 +15,16 @@
 namespace nuk {
 
 // The text without the blanks at both ends: "  C " -> "C"; "\tC" stays.
-std::string_view TrimBlanks(std::string_view text);
+// Inline: the table readers trim every field of every line.
+inline std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 // A..Z to a..z; every other byte, UTF-8 sequences included, stays.
 constexpr char AsciiLower(char c) {
