@@ -40,4 +40,24 @@ inline std::uint64_t DigitValues(std::uint64_t word, std::uint64_t keep) {
     return (word & keep) - (0x30 * kEachByte & keep);
 }
 
+// The digits around a point as one number: integer * 10^8 + the decimals
+// padded to eight. The integerCount digits (1 to 8) stand just before
+// at[point], the decimalCount (0 to 8) just after it; the eight bytes
+// before the point and those up to the last decimal must be readable.
+inline std::uint64_t MantissaAroundPoint(const char* at, unsigned point, unsigned integerCount,
+                                         unsigned decimalCount) {
+    constexpr std::uint64_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
+                                        1000,      100,      10,      1};
+    const std::uint64_t integer = EightDigits(
+        DigitValues(Load8(at + point - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
+    const unsigned afterDecimals = point + 1 + decimalCount;
+    const std::uint64_t decimals =
+        decimalCount == 0
+            ? 0
+            : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
+                                      ~std::uint64_t{0} << (8 * (8 - decimalCount)))) *
+                  kScale[decimalCount];
+    return integer * 100000000 + decimals;
+}
+
 }  // namespace nuk::ame

@@ -101,17 +101,7 @@ inline bool ReadFieldAt(const char* line, FieldRead& out) {
     out.decimals = static_cast<std::uint8_t>(decimalCount);
     // Up to eight digits on each side of the point, read as two words (all
     // inside the copy, which reaches 8 bytes before the field).
-    constexpr std::uint64_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
-                                        1000,      100,      10,      1};
-    const std::uint64_t integer = EightDigits(
-        DigitValues(Load8(at + marker - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
-    const std::uint64_t decimals =
-        decimalCount == 0
-            ? 0
-            : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
-                                      ~std::uint64_t{0} << (8 * (8 - decimalCount)))) *
-                  kScale[decimalCount];
-    const std::uint64_t mantissa = integer * 100000000 + decimals;
+    const std::uint64_t mantissa = MantissaAroundPoint(at, marker, integerCount, decimalCount);
     if (mantissa >= kExactMantissaLimit) {
         return false;
     }

@@ -310,17 +310,7 @@ bool ReadFieldOfLine(std::string_view line, const ValueField& field, Placement p
     // digits are the last of the eight bytes before the point, the decimals
     // the last of the eight bytes ending with the last decimal (all inside
     // the line, which reaches 8 bytes before the field).
-    constexpr std::uint64_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
-                                        1000,      100,      10,      1};
-    const std::uint64_t integer = EightDigits(
-        DigitValues(Load8(at + marker - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
-    const std::uint64_t decimals =
-        decimalCount == 0
-            ? 0
-            : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
-                                      ~std::uint64_t{0} << (8 * (8 - decimalCount)))) *
-                  kScale[decimalCount];
-    const std::uint64_t mantissa = integer * 100000000 + decimals;
+    const std::uint64_t mantissa = MantissaAroundPoint(at, marker, integerCount, decimalCount);
     if (mantissa < kExactMantissaLimit) {
         const double value = static_cast<double>(mantissa) / 1e8;
         // The sign set without a branch: a value and its uncertainty
