@@ -11,6 +11,7 @@
 #include "ame/MassLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
+#include "support/LineEdits.h"
 #include "support/RowName.h"
 
 namespace nuk::ame {
@@ -137,17 +138,8 @@ TEST_P(FastMassLineEdited, TakesOnlyWhatTheCarefulReaderTakes) {
     const LineSet& c = GetParam();
     for (const std::string& line : c.lines) {
         ASSERT_TRUE(ExpectFastAgrees(line, c.layout)) << line;
-        std::size_t taken = 0;
-        for (std::size_t column = 0; column < line.size(); ++column) {
-            for (const char replacement : std::string_view(" -.#*079x\t")) {
-                std::string edited = line;
-                edited[column] = replacement;
-                taken += ExpectFastAgrees(edited, c.layout);
-            }
-        }
-        for (std::size_t length = 0; length < line.size(); ++length) {
-            taken += ExpectFastAgrees(std::string_view(line).substr(0, length), c.layout);
-        }
+        const std::size_t taken = test::EditsTaken(
+            line, [&](std::string_view edited) { return ExpectFastAgrees(edited, c.layout); });
         // Many edits keep a readable line (a digit for a digit, a blank
         // before a value): the fast path must not have given up on them.
         EXPECT_GT(taken, line.size());

@@ -1,0 +1,30 @@
+#pragma once
+// Real table lines spoilt one column at a time: the one-pass readers must
+// take only what their careful readers take.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nuk::test {
+
+// Each column of line changed to each character that means something in a
+// field, then line cut short at each length, each handed to tryOne, which
+// says whether its reader took the text; how many were taken.
+template <typename TryOne>
+std::size_t EditsTaken(const std::string& line, TryOne tryOne) {
+    std::size_t taken = 0;
+    for (std::size_t column = 0; column < line.size(); ++column) {
+        for (const char replacement : std::string_view(" -.#*079x\t")) {
+            std::string edited = line;
+            edited[column] = replacement;
+            taken += tryOne(std::string_view(edited)) ? 1 : 0;
+        }
+    }
+    for (std::size_t length = 0; length < line.size(); ++length) {
+        taken += tryOne(std::string_view(line).substr(0, length)) ? 1 : 0;
+    }
+    return taken;
+}
+
+}  // namespace nuk::test
