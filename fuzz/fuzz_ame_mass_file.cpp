@@ -2,7 +2,6 @@
 // neither crash nor hang, and a table it accepts must find each of its
 // nuclides at (Z, A), in order of A, then Z. Every line the one-pass reader
 // takes, in either layout, ReadMassLine must take with the same entry.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,13 +14,9 @@
 #include "ame/Table.h"
 #include "ame/TextFile.h"
 
-namespace {
+#include "SameBits.h"
 
-bool Same(const nuk::ame::Measured& left, const nuk::ame::Measured& right) {
-    return std::bit_cast<std::uint64_t>(left.value) == std::bit_cast<std::uint64_t>(right.value) &&
-           std::bit_cast<std::uint64_t>(left.sigma) == std::bit_cast<std::uint64_t>(right.sigma) &&
-           left.flag == right.flag && left.sigmaPlaces == right.sigmaPlaces;
-}
+namespace {
 
 void CheckFastReading(std::string_view text) {
     nuk::ame::LineCursor cursor(text);
@@ -36,10 +31,10 @@ void CheckFastReading(std::string_view text) {
             const auto careful = nuk::ame::ReadMassLine(line, layout);
             if (!careful || careful->Z != fast.Z || careful->A != fast.A ||
                 careful->element != fast.element || careful->betaDecayCode != fast.betaDecayCode ||
-                !Same(careful->massExcess, fast.massExcess) ||
-                !Same(careful->bindingPerNucleon, fast.bindingPerNucleon) ||
-                !Same(careful->betaDecay, fast.betaDecay) ||
-                !Same(careful->atomicMass, fast.atomicMass)) {
+                !nuk::fuzz::SameBits(careful->massExcess, fast.massExcess) ||
+                !nuk::fuzz::SameBits(careful->bindingPerNucleon, fast.bindingPerNucleon) ||
+                !nuk::fuzz::SameBits(careful->betaDecay, fast.betaDecay) ||
+                !nuk::fuzz::SameBits(careful->atomicMass, fast.atomicMass)) {
                 std::abort();
             }
         }

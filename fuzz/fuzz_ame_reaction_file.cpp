@@ -2,7 +2,6 @@
 // file holds the lightest nuclides: no crash, no hang, and energies only for
 // nuclides of the mass file. Every line the one-pass reader takes, in either
 // layout, ReadReactionLine must take with the same nuclide and energies.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,13 +13,9 @@
 #include "ame/Table.h"
 #include "ame/TextFile.h"
 
-namespace {
+#include "SameBits.h"
 
-bool Same(const nuk::ame::Measured& left, const nuk::ame::Measured& right) {
-    return std::bit_cast<std::uint64_t>(left.value) == std::bit_cast<std::uint64_t>(right.value) &&
-           std::bit_cast<std::uint64_t>(left.sigma) == std::bit_cast<std::uint64_t>(right.sigma) &&
-           left.flag == right.flag && left.sigmaPlaces == right.sigmaPlaces;
-}
+namespace {
 
 void CheckFastReading(std::string_view text) {
     nuk::ame::LineCursor cursor(text);
@@ -37,7 +32,7 @@ void CheckFastReading(std::string_view text) {
                 std::abort();
             }
             for (std::size_t i = 0; i < fast.energies.size(); ++i) {
-                if (!Same(careful->energies[i], fast.energies[i])) {
+                if (!nuk::fuzz::SameBits(careful->energies[i], fast.energies[i])) {
                     std::abort();
                 }
             }
