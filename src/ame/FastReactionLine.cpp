@@ -6,10 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "ame/ByteClasses.h"
 #include "ame/DigitWords.h"
 
 namespace nuk::ame {
@@ -22,30 +19,6 @@ namespace {
 constexpr std::size_t kFieldLoad = 16;
 constexpr std::size_t kPaddedLine = 160;
 static_assert(kReaction2020Columns.lineWidth + kFieldLoad <= kPaddedLine);
-
-// Bits 0..15 set where byte i of at[0..16) is an ASCII digit / a blank.
-struct ByteClasses {
-    unsigned digits;
-    unsigned blanks;
-};
-
-inline ByteClasses Classify16(const char* at) {
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i value = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(9)), value);
-    const __m128i blanks = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-    return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
-            static_cast<unsigned>(_mm_movemask_epi8(blanks))};
-#else
-    ByteClasses classes{0, 0};
-    for (unsigned i = 0; i < kFieldLoad; ++i) {
-        classes.digits |= unsigned{at[i] >= '0' && at[i] <= '9'} << i;
-        classes.blanks |= unsigned{at[i] == ' '} << i;
-    }
-    return classes;
-#endif
-}
 
 // A value field as MeasuredOf judges it.
 struct FieldRead {
