@@ -44,6 +44,47 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr std::size_t kExactDigits = 15;  // below 2^53 whatever they are
 
+// Digits with at most one point among them, from the text's start: how
+// many stand before the point and after it, where they end, and all of them
+// as one whole number (exact while they are few).
+struct PointedDigits {
+    std::uint64_t mantissa = 0;
+    std::size_t integers = 0;
+    std::size_t decimals = 0;
+    std::size_t end = 0;  // where the first other character stands
+
+    // The correctly rounded value, as any correct reading of the digits:
+    // one division of two doubles that are exact gives it. None when they
+    // are too many for that.
+    std::optional<double> Exact() const {
+        if (integers + decimals > kExactDigits) {
+            return std::nullopt;
+        }
+        return static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    }
+};
+
+PointedDigits ScanPointedDigits(std::string_view text) {
+    PointedDigits digits;
+    std::size_t i = 0;
+    // The digits go straight into the mantissa as they are found.
+    while (i < text.size() && IsDigit(text[i])) {
+        digits.mantissa = digits.mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        ++i;
+    }
+    digits.integers = i;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            digits.mantissa = digits.mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            ++i;
+            ++digits.decimals;
+        }
+    }
+    digits.end = i;
+    return digits;
+}
+
 std::optional<NubaseNumber> ReadNumber(std::string_view text) {
     NubaseNumber number;
     if (!text.empty() && text.back() == '#') {
@@ -51,38 +92,16 @@ std::optional<NubaseNumber> ReadNumber(std::string_view text) {
         text.remove_suffix(1);
     }
     const bool negative = text.starts_with('-');
-    std::size_t i = negative ? 1 : 0;
-    const std::size_t digitsFrom = i;
-    // The digits go straight into a mantissa as they are checked.
-    std::uint64_t mantissa = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        ++i;
-    }
-    if (i == digitsFrom) {
+    const std::string_view magnitude = text.substr(negative ? 1 : 0);
+    const PointedDigits digits = ScanPointedDigits(magnitude);
+    if (digits.integers == 0 || digits.end != magnitude.size()) {
         return std::nullopt;
     }
-    const std::size_t integerEnd = i;
-    std::size_t decimalsFrom = i;
-    if (i < text.size() && text[i] == '.') {
-        decimalsFrom = ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-            ++i;
-        }
-    }
-    if (i != text.size()) {
-        return std::nullopt;
-    }
-    // The correctly rounded double, as any correct reading of the text:
-    // one division of two doubles that are exact gives it.
-    const std::size_t decimals = i - decimalsFrom;
-    if (integerEnd - digitsFrom + decimals <= kExactDigits) {
-        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
-        number.value = negative ? -magnitude : magnitude;
+    if (const auto exact = digits.Exact()) {
+        number.value = negative ? -*exact : *exact;
     } else {
-        number.value = DecimalValue(negative, text.substr(digitsFrom, integerEnd - digitsFrom),
-                                    text.substr(decimalsFrom, decimals));
+        number.value = DecimalValue(negative, magnitude.substr(0, digits.integers),
+                                    magnitude.substr(digits.end - digits.decimals));
     }
     return number;
 }
@@ -187,25 +206,13 @@ std::string_view ModeOf(std::string_view entry) {
 // exponent, the way NUBASE writes nearly all of them, are read in place to
 // the same double.
 std::optional<double> PercentOf(std::string_view text) {
-    std::size_t i = 0;
-    std::uint64_t mantissa = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        ++i;
-    }
-    const std::size_t integerCount = i;
-    std::size_t decimals = 0;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-            ++i;
-            ++decimals;
+    const PointedDigits digits = ScanPointedDigits(text);
+    const bool exponent =
+        digits.end < text.size() && (text[digits.end] == 'e' || text[digits.end] == 'E');
+    if (digits.integers > 0 && !exponent) {
+        if (const auto exact = digits.Exact()) {
+            return *exact;
         }
-    }
-    const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
-    if (integerCount > 0 && !exponent && integerCount + decimals <= kExactDigits) {
-        return static_cast<double>(mantissa) / kPowersOfTen[decimals];
     }
     double percent = 0.0;
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
