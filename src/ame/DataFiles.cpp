@@ -42,4 +42,11 @@ std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFo
     return prefix / "share" / "nuklidoran2";
 }
 
+std::filesystem::path PrivateFolderBeside(const std::filesystem::path& dataFolder) {
+    // "share/nuklidoran2/" names the same folder as "share/nuklidoran2".
+    const std::filesystem::path folder =
+        dataFolder.has_filename() ? dataFolder : dataFolder.parent_path();
+    return folder.parent_path().parent_path() / NUK_PROGRAM_FOLDER;
+}
+
 }  // namespace nuk::ame

@@ -28,4 +28,9 @@ std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder);
 // <prefix>/share/nuklidoran2.
 std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder);
 
+// The private folder <prefix>/lib/nuklidoran2 of the installation (or build)
+// whose data folder is <prefix>/share/nuklidoran2: where the window program
+// and nuk's pictures module lie.
+std::filesystem::path PrivateFolderBeside(const std::filesystem::path& dataFolder);
+
 }  // namespace nuk::ame

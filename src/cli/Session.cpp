@@ -31,7 +31,10 @@ std::string FilesText(const std::vector<ame::SourceFile>& files) {
 }  // namespace
 
 Session::Session(Settings settings, std::filesystem::path dataFolder, Streams streams)
-    : settings_(std::move(settings)), dataFolder_(std::move(dataFolder)), streams_(streams) {}
+    : settings_(std::move(settings)),
+      dataFolder_(std::move(dataFolder)),
+      streams_(streams),
+      pictures_(ame::PrivateFolderBeside(dataFolder_) / plot::kPictureModuleFileName) {}
 
 Session::~Session() = default;
 

@@ -15,6 +15,7 @@
 
 #include "ame/Nubase.h"
 #include "ame/Table.h"
+#include "cli/PictureModule.h"
 #include "cli/output/Writer.h"
 #include "reaction/Engine.h"
 
@@ -71,6 +72,11 @@ public:
     // ProvenanceText of any engine of this session.
     static std::string ProvenanceTextOf(const reaction::Engine& engine);
 
+    // The drawing functions, from the pictures module of this installation
+    // (in its private folder, found from the data folder); loaded at the
+    // first call; or why they cannot be had.
+    Result<const plot::PictureEntries*, std::string> Pictures() { return pictures_.Entries(); }
+
 private:
     bool Load();
 
@@ -81,6 +87,7 @@ private:
     std::optional<ame::Table> table_;
     std::optional<ame::Nubase> nubase_;
     std::unique_ptr<reaction::Engine> engine_;
+    PictureModule pictures_;
 
     bool LoadNubase();
     struct Edition;

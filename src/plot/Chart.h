@@ -7,6 +7,8 @@
 //   ColorScale, Ticks      value to colour, round numbers for axes and bars
 //   PictureFile            one painting into SVG (QSvgGenerator) or PNG (QImage)
 //   GuiSession             the QGuiApplication that text needs, started on demand
+//   Picture, Quantity      formats and quantities, what a request names (no Qt)
+//   PictureEntries         Chart.h and LinePlot.h as the module nuk loads when it draws
 //
 // The functions of this header start a GuiSession themselves, so a program
 // without one calls them as they are.

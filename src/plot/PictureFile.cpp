@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QImage>
 #include <QSvgGenerator>
-#include <algorithm>
-#include <cctype>
 
 namespace nuk::plot {
 namespace {
@@ -13,13 +11,6 @@ namespace {
 constexpr int kSvgDotsPerInch = 96;
 
 }  // namespace
-
-PictureFormat FormatForPath(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::ranges::transform(extension, extension.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".png" ? PictureFormat::Png : PictureFormat::Svg;
-}
 
 Result<Written, PlotError> WritePicture(const std::filesystem::path& path, PictureFormat format,
                                         QSize size, const QString& title,

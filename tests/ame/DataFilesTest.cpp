@@ -43,5 +43,17 @@ TEST(DataFiles, FolderBesideTheProgramsFolder) {
               std::filesystem::weakly_canonical(NUK_DATA_DIR));
 }
 
+TEST(DataFiles, PrivateFolderBesideTheDataFolder) {
+    EXPECT_EQ(PrivateFolderBeside("/opt/nuk/share/nuklidoran2"),
+              std::filesystem::path("/opt/nuk") / NUK_PROGRAM_FOLDER);
+    EXPECT_EQ(PrivateFolderBeside("/usr/share/nuklidoran2/"),
+              std::filesystem::path("/usr") / NUK_PROGRAM_FOLDER);
+    // Each program's data folder leads back to the private folder it was found from.
+    const std::filesystem::path privateFolder = std::filesystem::path("/usr") / NUK_PROGRAM_FOLDER;
+    EXPECT_EQ(PrivateFolderBeside(DataFolderBeside(privateFolder)), privateFolder);
+    EXPECT_EQ(PrivateFolderBeside(DataFolderBeside("/opt/nuk/bin")),
+              std::filesystem::path("/opt/nuk") / NUK_PROGRAM_FOLDER);
+}
+
 }  // namespace
 }  // namespace nuk::ame

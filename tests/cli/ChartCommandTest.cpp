@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "CliRun.h"
@@ -167,6 +168,30 @@ TEST_F(ChartCommand, FolderThatDoesNotExistIsReported) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "nuk: cannot write the picture to " + path + "\n");
     EXPECT_EQ(run.out, "");
+}
+
+// An installation whose private folder lacks the pictures module: the data
+// of the build, under a prefix of the test's own.
+TEST_F(ChartCommand, WithoutThePicturesModuleEveryPictureIsRefusedAndNothingWritten) {
+    const std::filesystem::path share = folder_.path() / "share";
+    std::filesystem::create_directories(share);
+    std::filesystem::create_directory_symlink(NUK_DATA_FOLDER, share / "nuklidoran2");
+    const std::string missing = Out(NUK_PROGRAM_FOLDER "/nuk-pictures.so");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"chart", "--out", Out("chart.svg")},
+          std::vector<std::string>{"kin", "3H(p,n)3He", "--energy", "1.1", "--plot",
+                                   Out("kin.svg")}}) {
+        SCOPED_TRACE(arguments.front());
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunProgram(arguments, share / "nuklidoran2", {in, out, err}), 1);
+        EXPECT_EQ(err.str().rfind("nuk: pictures cannot be drawn: " + missing + ": ", 0), 0u)
+            << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Out("chart.svg")));
+    EXPECT_FALSE(std::filesystem::exists(Out("kin.svg")));
 }
 
 }  // namespace

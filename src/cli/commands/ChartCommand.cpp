@@ -147,8 +147,14 @@ int ChartCommand::Run(Session& session) {
         return kExitBadInput;
     }
 
+    const auto pictures = session.Pictures();
+    if (!pictures) {
+        session.ReportError("pictures cannot be drawn: " + pictures.error());
+        return kExitBadInput;
+    }
+
     const plot::PictureFormat format = png_ ? plot::PictureFormat::Png : plot::FormatForPath(out_);
-    const auto written = plot::WriteChart(engine->table(), request, out_, format);
+    const auto written = (*pictures)->writeChart(engine->table(), request, out_, format);
     if (!written) {
         switch (written.error().failure) {
             case plot::PlotFailure::CannotWrite:
