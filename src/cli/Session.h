@@ -3,8 +3,9 @@
 // reads the arguments (CLI11) into Settings and hands a Session to the chosen
 // Command (commands/); each command checks all its input, then writes Records
 // through the shared output layer (output/). The Session loads the mass table
-// and NUBASE once per run; nothing is global, and the streams are passed in so
-// that tests run commands in-process.
+// and NUBASE once per run, and the pictures module (and with it Qt) only when
+// a command draws; nothing is global, and the streams are passed in so that
+// tests run commands in-process.
 
 #include <filesystem>
 #include <iosfwd>
