@@ -48,6 +48,15 @@ const reaction::Engine* Session::Engine() {
     return engine_.get();
 }
 
+const plot::PictureEntries* Session::Pictures() {
+    const auto entries = pictures_.Entries();
+    if (!entries) {
+        ReportError("pictures cannot be drawn: " + entries.error());
+        return nullptr;
+    }
+    return *entries;
+}
+
 bool Session::Load() {
     Result<ame::Table, ame::LoadError> table = [&]() -> Result<ame::Table, ame::LoadError> {
         if (settings_.table) {

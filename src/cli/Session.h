@@ -74,9 +74,10 @@ public:
     static std::string ProvenanceTextOf(const reaction::Engine& engine);
 
     // The drawing functions, from the pictures module of this installation
-    // (in its private folder, found from the data folder); loaded at the
-    // first call; or why they cannot be had.
-    Result<const plot::PictureEntries*, std::string> Pictures() { return pictures_.Entries(); }
+    // (in its private folder, found from the data folder), loaded at the
+    // first call; null when the module cannot be loaded, which has been
+    // reported on the error stream.
+    const plot::PictureEntries* Pictures();
 
 private:
     bool Load();

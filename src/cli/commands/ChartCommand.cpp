@@ -147,14 +147,13 @@ int ChartCommand::Run(Session& session) {
         return kExitBadInput;
     }
 
-    const auto pictures = session.Pictures();
-    if (!pictures) {
-        session.ReportError("pictures cannot be drawn: " + pictures.error());
+    const plot::PictureEntries* const pictures = session.Pictures();
+    if (pictures == nullptr) {
         return kExitBadInput;
     }
 
     const plot::PictureFormat format = png_ ? plot::PictureFormat::Png : plot::FormatForPath(out_);
-    const auto written = (*pictures)->writeChart(engine->table(), request, out_, format);
+    const auto written = pictures->writeChart(engine->table(), request, out_, format);
     if (!written) {
         switch (written.error().failure) {
             case plot::PlotFailure::CannotWrite:

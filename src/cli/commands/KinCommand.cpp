@@ -361,13 +361,12 @@ int KinCommand::Run(Session& session) {
                             reaction_, FullText(beamKeV, -3)));
             return kExitBadInput;
         }
-        const auto pictures = session.Pictures();
-        if (!pictures) {
-            session.ReportError("pictures cannot be drawn: " + pictures.error());
+        const plot::PictureEntries* const pictures = session.Pictures();
+        if (pictures == nullptr) {
             return kExitBadInput;
         }
-        const auto written = (*pictures)->writeLinePlot(PlotRequest(k, range, unit, reaction_),
-                                                        plot_, plot::FormatForPath(plot_));
+        const auto written = pictures->writeLinePlot(PlotRequest(k, range, unit, reaction_), plot_,
+                                                     plot::FormatForPath(plot_));
         if (!written) {
             session.ReportError(written.error().failure == plot::PlotFailure::NoGui
                                     ? std::string("pictures cannot be drawn in this program")
