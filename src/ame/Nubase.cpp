@@ -248,6 +248,8 @@ void ReadDecay(std::string_view entry, std::string_view mode, DecayMode& decay) 
 }
 
 void ReadDecays(std::string_view text, NuclearState& state) {
+    // At most one entry more than the semicolons between them.
+    const auto entries = static_cast<std::size_t>(std::ranges::count(text, ';')) + 1;
     while (!text.empty()) {
         const auto end = text.find(';');
         const std::string_view entry = TrimBlanks(text.substr(0, end));
@@ -263,7 +265,7 @@ void ReadDecays(std::string_view text, NuclearState& state) {
         }
         if (state.decays.empty()) {
             // One allocation for the decays of a state.
-            state.decays.reserve(static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
+            state.decays.reserve(entries);
         }
         ReadDecay(entry, mode, state.decays.emplace_back());
     }
