@@ -171,11 +171,18 @@ std::optional<LoadError> AddReactionFile(const TextFile& file, std::size_t which
 }  // namespace
 
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path) {
-    auto read = ReadTextFile(path);
+    ReadBuffer buffer;
+    return LoadMassFile(path, buffer);
+}
+
+Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path, ReadBuffer& buffer) {
+    auto read = ReadTextFile(path, buffer);
     if (!read) {
         return read.error();
     }
-    return LoadMassText(*read);
+    auto table = LoadMassText(*read);
+    buffer.GiveBack(std::move(*read));
+    return table;
 }
 
 Result<Table, LoadError> LoadMassText(const TextFile& file) {
@@ -310,19 +317,32 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File) {
-    auto mass = ReadTextFile(massFile);
-    if (!mass) {
-        return mass.error();
+    ReadBuffer buffer;
+    return LoadEdition(massFile, rct1File, rct2File, buffer);
+}
+
+Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
+                                     const std::filesystem::path& rct1File,
+                                     const std::filesystem::path& rct2File, ReadBuffer& buffer) {
+    buffer.ReserveFor({massFile, rct1File, rct2File});
+    auto loaded = LoadMassFile(massFile, buffer);
+    if (!loaded) {
+        return loaded.error();
     }
-    auto rct1 = ReadTextFile(rct1File);
-    if (!rct1) {
-        return rct1.error();
+    Table table = std::move(*loaded);
+    const std::filesystem::path* const files[] = {&rct1File, &rct2File};
+    for (std::size_t file = 0; file < 2; ++file) {
+        auto read = ReadTextFile(*files[file], buffer);
+        if (!read) {
+            return read.error();
+        }
+        auto error = AddReactionFile(*read, file, table);
+        buffer.GiveBack(std::move(*read));
+        if (error) {
+            return *std::move(error);
+        }
     }
-    auto rct2 = ReadTextFile(rct2File);
-    if (!rct2) {
-        return rct2.error();
-    }
-    return LoadEditionTexts(*mass, *rct1, *rct2);
+    return table;
 }
 
 Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,

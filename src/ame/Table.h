@@ -197,7 +197,8 @@ private:
 // Reads a mass file of any known layout (told from its data lines).
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path);
 
-struct TextFile;  // TextFile.h: a file's checked bytes
+struct TextFile;   // TextFile.h: a file's checked bytes
+class ReadBuffer;  // TextFile.h: room for files read one after another
 
 // The same, for files already read (ReadTextFile, TextFileFromBytes).
 Result<Table, LoadError> LoadMassText(const TextFile& mass);
@@ -210,5 +211,13 @@ Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& 
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File);
+
+// The same, the files read one after another into buffer's room. Each file
+// is checked and read in turn: a fault of the mass file is reported before
+// a reaction-energy file is looked at.
+Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path, ReadBuffer& buffer);
+Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
+                                     const std::filesystem::path& rct1File,
+                                     const std::filesystem::path& rct2File, ReadBuffer& buffer);
 
 }  // namespace nuk::ame

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -191,6 +192,29 @@ std::optional<LoadError> CheckLineLength(const std::filesystem::path& path, std:
 }
 
 Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
+    ReadBuffer buffer;
+    return ReadTextFile(path, buffer);
+}
+
+void ReadBuffer::ReserveFor(std::initializer_list<std::filesystem::path> paths) {
+    std::uintmax_t largest = 0;
+    for (const auto& path : paths) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            largest = std::max(largest, static_cast<std::uintmax_t>(info.st_size));
+        }
+    }
+    bytes_.reserve(static_cast<std::size_t>(std::min(largest, kMaxTableFileBytes)));
+}
+
+void ReadBuffer::GiveBack(TextFile&& file) {
+    if (file.bytes.capacity() > bytes_.capacity()) {
+        bytes_ = std::move(file.bytes);
+        bytes_.clear();
+    }
+}
+
+Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path, ReadBuffer& buffer) {
     // One look at the file (what std::filesystem would take two for), one
     // descriptor and one read into the string: a stream's own buffer and
     // checks would cost more than the rest of the reading.
@@ -225,7 +249,9 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
         int descriptor;
         ~Closer() { ::close(descriptor); }
     } closer{descriptor};
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::string bytes = std::move(buffer.bytes_);
+    buffer.bytes_.clear();
+    bytes.resize(static_cast<std::size_t>(size));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
@@ -233,6 +259,7 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path) {
             continue;
         }
         if (got <= 0) {
+            buffer.bytes_ = std::move(bytes);
             return LineError(path, 0, "The file could not be read to its end.");
         }
         done += static_cast<std::size_t>(got);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,31 @@ struct TextFile {
 };
 
 Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path);
+
+// Memory for the bytes of files read one after another (an edition's three
+// files, then NUBASE): each read takes the room the last one gave back, so
+// that the files together touch the pages of the largest alone. A fresh
+// page costs the system far more than reading a page of text into one
+// already held.
+class ReadBuffer {
+public:
+    // Makes room for the largest of these files at once: a buffer that grew
+    // from one file to the next would move to fresh pages each time. Files
+    // that cannot be looked at are passed over (their reading says why).
+    void ReserveFor(std::initializer_list<std::filesystem::path> paths);
+    // Takes back the bytes of a file read into this buffer, once its reader
+    // is done with them.
+    void GiveBack(TextFile&& file);
+    std::size_t capacity() const { return bytes_.capacity(); }
+
+private:
+    friend Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path,
+                                                    ReadBuffer& buffer);
+    std::string bytes_;
+};
+
+// ReadTextFile into the room of buffer; hand the bytes back with GiveBack.
+Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path, ReadBuffer& buffer);
 
 // The checks of ReadTextFile on bytes already in memory; path names them.
 Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path, std::string bytes);

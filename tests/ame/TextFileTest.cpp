@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/RowName.h"
+#include "support/TestSupport.h"
 
 #include "ame/TextFile.h"
 
@@ -42,6 +43,51 @@ TEST(TextFile, CheckedFileCarriesTheShortHash) {
         const auto file = TextFileFromBytes("t.txt", text);
         ASSERT_TRUE(file) << size;
         EXPECT_EQ(file->source.shortHash, ShortHash(text)) << size;
+    }
+}
+
+// Files read one after another into one buffer all land in the room made
+// for the largest, each with its own bytes and hash (none of a longer file
+// read before it left at its end); a file that cannot be read leaves the
+// room to the next.
+TEST(TextFile, ReadBufferKeepsOneRoomForFilesReadInTurn) {
+    const test::TempFolder folder;
+    auto text = [](std::size_t size, char letter) {
+        std::string text(size, letter);
+        for (std::size_t i = 79; i < size; i += 80) {
+            text[i] = '\n';
+        }
+        return text;
+    };
+    const std::string large = text(300000, 'a');
+    const std::string small = text(1000, 'b');
+    const std::string middle = text(200000, 'c');
+    const auto largePath = folder.Write("large.txt", large);
+    const auto smallPath = folder.Write("small.txt", small);
+    const auto middlePath = folder.Write("middle.txt", middle);
+    const auto missing = folder.path() / "missing.txt";
+
+    ReadBuffer buffer;
+    buffer.ReserveFor({smallPath, missing, largePath, middlePath});
+    ASSERT_GE(buffer.capacity(), large.size());
+    const char* room = nullptr;
+    for (const auto& [path, contents] :
+         {std::pair{largePath, large}, std::pair{smallPath, small},
+          std::pair{missing, std::string()}, std::pair{middlePath, middle}}) {
+        auto file = ReadTextFile(path, buffer);
+        if (contents.empty()) {
+            ASSERT_FALSE(file);
+            EXPECT_EQ(file.error().message, "The file does not exist.");
+            continue;
+        }
+        ASSERT_TRUE(file) << file.error().message;
+        EXPECT_EQ(file->bytes, contents) << path;
+        EXPECT_EQ(file->source.shortHash, ShortHash(contents)) << path;
+        if (room == nullptr) {
+            room = file->bytes.data();
+        }
+        EXPECT_EQ(file->bytes.data(), room) << path;
+        buffer.GiveBack(std::move(*file));
     }
 }
 
