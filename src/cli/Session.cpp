@@ -42,7 +42,7 @@ const reaction::Engine* Session::Engine() {
     if (!loadTried_) {
         loadTried_ = true;
         if (Load()) {
-            engine_ = std::make_unique<reaction::Engine>(*table_, nubase_ ? &*nubase_ : nullptr);
+            engine_ = std::make_unique<reaction::Engine>(*table_, NubaseOnDemand());
         }
     }
     return engine_.get();
@@ -60,7 +60,8 @@ const plot::PictureEntries* Session::Pictures() {
 bool Session::Load() {
     Result<ame::Table, ame::LoadError> table = [&]() -> Result<ame::Table, ame::LoadError> {
         if (settings_.table) {
-            return ame::LoadMassFile(*settings_.table);
+            readBuffer_.ReserveFor({*settings_.table, ame::NubaseFileIn(dataFolder_)});
+            return ame::LoadMassFile(*settings_.table, readBuffer_);
         }
         const int year = settings_.edition.value_or(2020);
         const auto files = ame::EditionFilesIn(dataFolder_, year);
@@ -68,27 +69,54 @@ bool Session::Load() {
             return ame::LoadError{dataFolder_, 0,
                                   "no edition of " + std::to_string(year) + " is shipped"};
         }
-        return ame::LoadEdition(files->mass, files->rct1, files->rct2);
+        readBuffer_.ReserveFor(
+            {files->mass, files->rct1, files->rct2, ame::NubaseFileIn(dataFolder_)});
+        return ame::LoadEdition(files->mass, files->rct1, files->rct2, readBuffer_);
     }();
     if (!table) {
         ReportError("cannot use the mass table " + LoadErrorText(table.error()));
         return false;
     }
     table_.emplace(std::move(table).value());
-    return LoadNubase();
+    return ReadNubase();
 }
 
-bool Session::LoadNubase() {
-    if (nubase_) {
+bool Session::ReadNubase() {
+    if (nubaseText_ || nubase_) {
         return true;
     }
-    auto nubase = ame::LoadNubase(ame::NubaseFileIn(dataFolder_));
-    if (!nubase) {
-        ReportError("cannot use NUBASE " + LoadErrorText(nubase.error()));
+    auto text = ame::ReadTextFile(ame::NubaseFileIn(dataFolder_), readBuffer_);
+    if (!text) {
+        ReportError("cannot use NUBASE " + LoadErrorText(text.error()));
         return false;
     }
-    nubase_.emplace(std::move(nubase).value());
+    nubaseSource_ = text->source;
+    nubaseText_.emplace(std::move(text).value());
     return true;
+}
+
+Result<const ame::Nubase*, std::string> Session::ParsedNubase() {
+    if (!nubase_ && !nubaseError_ && !nubaseText_) {
+        nubaseError_ = "NUBASE was not read";  // an engine made without ReadNubase
+    }
+    if (!nubase_ && !nubaseError_) {
+        auto nubase = ame::LoadNubaseText(*nubaseText_);
+        readBuffer_.GiveBack(std::move(*nubaseText_));
+        nubaseText_.reset();
+        if (nubase) {
+            nubase_.emplace(std::move(nubase).value());
+        } else {
+            nubaseError_ = "cannot use NUBASE " + LoadErrorText(nubase.error());
+        }
+    }
+    if (nubaseError_) {
+        return *nubaseError_;
+    }
+    return &*nubase_;
+}
+
+reaction::NubaseAccess Session::NubaseOnDemand() {
+    return reaction::NubaseAccess{[this] { return ParsedNubase(); }, nubaseSource_};
 }
 
 struct Session::Edition {
@@ -106,16 +134,16 @@ const reaction::Engine* Session::EditionEngine(int year) {
         ReportError("no edition of " + std::to_string(year) + " is shipped");
         return nullptr;
     }
-    auto table = ame::LoadEdition(files->mass, files->rct1, files->rct2);
+    auto table = ame::LoadEdition(files->mass, files->rct1, files->rct2, readBuffer_);
     if (!table) {
         ReportError("cannot use the mass table " + LoadErrorText(table.error()));
         return nullptr;
     }
-    if (!LoadNubase()) {
+    if (!ReadNubase()) {
         return nullptr;
     }
     edition = std::make_unique<Edition>(Edition{std::move(table).value(), nullptr});
-    edition->engine = std::make_unique<reaction::Engine>(edition->table, &*nubase_);
+    edition->engine = std::make_unique<reaction::Engine>(edition->table, NubaseOnDemand());
     return edition->engine.get();
 }
 

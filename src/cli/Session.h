@@ -3,9 +3,9 @@
 // reads the arguments (CLI11) into Settings and hands a Session to the chosen
 // Command (commands/); each command checks all its input, then writes Records
 // through the shared output layer (output/). The Session loads the mass table
-// and NUBASE once per run, and the pictures module (and with it Qt) only when
-// a command draws; nothing is global, and the streams are passed in so that
-// tests run commands in-process.
+// once per run, NUBASE at the first question that needs it, and the pictures
+// module (and with it Qt) only when a command draws; nothing is global, and
+// the streams are passed in so that tests run commands in-process.
 
 #include <filesystem>
 #include <iosfwd>
@@ -16,6 +16,7 @@
 
 #include "ame/Nubase.h"
 #include "ame/Table.h"
+#include "ame/TextFile.h"
 #include "cli/PictureModule.h"
 #include "cli/output/Writer.h"
 #include "reaction/Engine.h"
@@ -86,12 +87,23 @@ private:
     std::filesystem::path dataFolder_;
     Streams streams_;
     bool loadTried_ = false;
+    // The files' bytes, one after another, in the room of the largest.
+    ame::ReadBuffer readBuffer_;
     std::optional<ame::Table> table_;
+    // NUBASE is read with the table, so that a missing or unreadable file
+    // fails every command alike and its hash is in every result; it is
+    // parsed at the first question that needs it (one of an isomer, a
+    // half-life or a decay), and then kept, or its fault.
+    ame::SourceFile nubaseSource_;
+    std::optional<ame::TextFile> nubaseText_;
     std::optional<ame::Nubase> nubase_;
+    std::optional<std::string> nubaseError_;
     std::unique_ptr<reaction::Engine> engine_;
     PictureModule pictures_;
 
-    bool LoadNubase();
+    bool ReadNubase();
+    Result<const ame::Nubase*, std::string> ParsedNubase();
+    reaction::NubaseAccess NubaseOnDemand();
     struct Edition;
     std::map<int, std::unique_ptr<Edition>> editions_;
 };

@@ -22,8 +22,23 @@ std::string GroundName(const Species& species) {
 
 }  // namespace
 
-Engine::Engine(const ame::Table& table, const ame::Nubase* nubase)
-    : table_(table), nubase_(nubase) {}
+Engine::Engine(const ame::Table& table, const ame::Nubase* nubase) : table_(table) {
+    if (nubase != nullptr) {
+        nubase_ =
+            NubaseAccess{[nubase]() -> Result<const ame::Nubase*, std::string> { return nubase; },
+                         nubase->source()};
+    }
+}
+
+Engine::Engine(const ame::Table& table, NubaseAccess nubase)
+    : table_(table), nubase_(std::move(nubase)) {}
+
+Result<const ame::Nubase*, std::string> Engine::Nubase() const {
+    if (!nubase_) {
+        return static_cast<const ame::Nubase*>(nullptr);
+    }
+    return nubase_->load();
+}
 
 std::string Engine::InTable() const {
     const std::string& edition = table_.provenance().edition;
@@ -47,13 +62,19 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
         return std::nullopt;
     }
     const std::string name = Name(species);
-    if (nubase_ == nullptr) {
+    const auto nubase = Nubase();
+    if (!nubase) {
+        return Error{
+            ErrorKind::NoNubase, position,
+            fmt::format("{} needs NUBASE2020 for its excitation energy: {}", name, nubase.error())};
+    }
+    if (*nubase == nullptr) {
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("{} needs NUBASE2020 for its excitation energy, and it is "
                                  "not loaded",
                                  name)};
     }
-    const ame::NuclearState* state = State(species.Z, species.A, species.isomer);
+    const ame::NuclearState* state = (*nubase)->Find(species.Z, species.A, species.isomer);
     if (state == nullptr) {
         return Error{ErrorKind::UnknownIsomer, position,
                      fmt::format("{} is not an isomer known to NUBASE2020", name)};
@@ -70,10 +91,6 @@ std::optional<Error> Engine::Resolve(Species& species, std::size_t position) con
     species.excitationSigmaKeV = state->excitation.sigma;
     species.excitationEstimated = state->excitation.estimated();
     return std::nullopt;
-}
-
-const ame::NuclearState* Engine::State(int Z, int A, char isomer) const {
-    return nubase_ == nullptr ? nullptr : nubase_->Find(Z, A, isomer);
 }
 
 Result<Reaction, Error> Engine::Parse(std::string_view text) const {
@@ -281,8 +298,8 @@ std::optional<ThresholdEnergy> Engine::Threshold(const Reaction& reaction, const
 EngineProvenance Engine::provenance() const {
     EngineProvenance provenance;
     provenance.table = table_.provenance();
-    if (nubase_ != nullptr) {
-        provenance.nubase = nubase_->source();
+    if (nubase_) {
+        provenance.nubase = nubase_->source;
     }
     provenance.constants = kConstantsName;
     return provenance;

@@ -11,7 +11,10 @@
 //   Decays     every energetically allowed decay mode (Decays.h)
 // Layers: Notation (text -> Reaction, no table) -> Engine (Reaction + Table
 // -> numbers). Values are in keV; constants are CODATA 2018 (Constants.h).
+// NUBASE may come ready or be read at the first question that needs it
+// (NubaseAccess): a reaction of ground states never waits for it.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,11 +40,25 @@ struct EngineProvenance {
     std::string constants;                  // "CODATA 2018"
 };
 
+// NUBASE as an engine reaches it when read on demand.
+struct NubaseAccess {
+    // NUBASE, or why it cannot be had: a sentence for the user. Called at
+    // every question that needs NUBASE; it reads the file once and keeps
+    // what it read (or its fault).
+    std::function<Result<const ame::Nubase*, std::string>()> load;
+    // The file, for every result's provenance: known before it is read.
+    ame::SourceFile source;
+};
+
 class Engine {
 public:
     // Both must outlive the engine; nubase may be null (no isomers, no
     // half-lives, decays not marked observed).
     explicit Engine(const ame::Table& table, const ame::Nubase* nubase = nullptr);
+    // NUBASE read at the first question that needs it; a question that
+    // needs it fails when it cannot be read. The table must outlive the
+    // engine.
+    Engine(const ame::Table& table, NubaseAccess nubase);
 
     // The notation, with every nuclide checked against the table ("58Cu is
     // not in the table (AME2020)") and isomer energies filled from NUBASE.
@@ -67,20 +84,19 @@ public:
 
     EngineProvenance provenance() const;
     const ame::Table& table() const { return table_; }
-    const ame::Nubase* nubase() const { return nubase_; }
 
 private:
     // Checks a nuclide against the table and fills an isomer's energy.
     std::optional<Error> Resolve(Species& species, std::size_t position) const;
     std::string InTable() const;  // "in the table (AME2020)"
-    // NUBASE's state of (Z, A) with that letter, or nullptr (also without NUBASE).
-    const ame::NuclearState* State(int Z, int A, char isomer) const;
+    // NUBASE: null when the engine has none, an error when it cannot be read.
+    Result<const ame::Nubase*, std::string> Nubase() const;
     // The mass uncertainties of a tabulated quantity's combination in
     // quadrature (the beta column for an empty quantity).
     double QuadratureSigmaOf(std::optional<ame::ReactionEnergy> quantity, int Z, int A) const;
 
     const ame::Table& table_;
-    const ame::Nubase* nubase_;
+    std::optional<NubaseAccess> nubase_;
 };
 
 }  // namespace nuk::reaction

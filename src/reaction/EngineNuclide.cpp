@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "format/DecimalSum.h"
 #include "reaction/Engine.h"
 
@@ -174,11 +176,17 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     properties.QbetaMinus = energy(0, {Electrons(1)}, false);
     properties.QEC = energy(1, {}, false);
 
-    if (nubase_ != nullptr) {
-        if (const ame::NuclearState* state = State(Z, A, isomer)) {
+    const auto nubase = Nubase();
+    if (!nubase) {
+        return Error{ErrorKind::NoNubase, 0,
+                     fmt::format("the half-life and decays of {} are in NUBASE2020: {}",
+                                 properties.name, nubase.error())};
+    }
+    if (*nubase != nullptr) {
+        if (const ame::NuclearState* state = (*nubase)->Find(Z, A, isomer)) {
             properties.state = *state;
         }
-        const std::span<const ame::NuclearState> states = nubase_->StatesOf(Z, A);
+        const std::span<const ame::NuclearState> states = (*nubase)->StatesOf(Z, A);
         properties.states.assign(states.begin(), states.end());
     }
     return properties;
@@ -189,7 +197,13 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
     if (std::optional<Error> error = Resolve(parent, 0)) {
         return *error;
     }
-    const ame::NuclearState* state = State(Z, A, isomer);
+    const auto nubase = Nubase();
+    if (!nubase) {
+        return Error{ErrorKind::NoNubase, 0,
+                     fmt::format("which decays of {} are observed is in NUBASE2020: {}",
+                                 Name(parent), nubase.error())};
+    }
+    const ame::NuclearState* state = *nubase == nullptr ? nullptr : (*nubase)->Find(Z, A, isomer);
     std::vector<Decay> decays;
     for (const DecayShape& shape : DecayShapes()) {
         if (shape.kind == DecayKind::IsomericTransition && isomer == ' ') {

@@ -21,6 +21,7 @@ enum class ErrorKind : unsigned char {
     Conservation,   // Z or A does not balance, or the residual cannot exist
     NotInTable,     // a nuclide the mass table does not hold, or holds no mass for
     UnknownIsomer,  // an isomer letter NUBASE does not know (or no NUBASE loaded)
+    NoNubase,       // NUBASE, which the answer needs, cannot be read
 };
 
 // What went wrong and where: the 0-based position of the offending character

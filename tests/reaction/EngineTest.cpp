@@ -286,5 +286,63 @@ TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
     EXPECT_EQ(withoutNubase.Parse("180mTa(n,g)").error().kind, ErrorKind::UnknownIsomer);
 }
 
+// NUBASE read on demand is asked for by the questions that need it alone;
+// when it cannot be read, those fail with the reader's sentence, and the
+// others are answered as before, their provenance naming the file.
+TEST(Isomers, NubaseOnDemandIsReadOnlyForWhatNeedsIt) {
+    ame::Table table = HandTable();
+    test::AddMass(table, 73, 180, "Ta", test::Value(-48933.631, 2.068),
+                  test::Value(702.6122, 2.3590));
+    test::AddMass(table, 73, 181, "Ta", test::Value(-48439.064, 1.576));
+    test::AddMass(table, 72, 180, "Hf", test::Value(-49779.476, 1.421),
+                  test::Value(-845.8453, 2.3472));
+    test::AddMass(table, 74, 180, "W", test::Value(-49636.243, 1.439));
+    const ame::Nubase nubase = TantalumStates();
+    const ame::SourceFile source{"nubase2020.txt", "0123456789ab"};
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "readable" : "unreadable");
+        int asked = 0;
+        const Engine engine(table, NubaseAccess{[&]() -> Result<const ame::Nubase*, std::string> {
+                                                    ++asked;
+                                                    if (!readable) {
+                                                        return std::string(
+                                                            "cannot use NUBASE nubase2020.txt, "
+                                                            "line 31: This line holds no state.");
+                                                    }
+                                                    return &nubase;
+                                                },
+                                                source});
+        ASSERT_TRUE(engine.Parse("180Ta(n,g)").ok());
+        ASSERT_TRUE(engine.Q(engine.Parse("180Ta(n,g)").value()).ok());
+        ASSERT_TRUE(engine.provenance().nubase.has_value());
+        EXPECT_EQ(engine.provenance().nubase->shortHash, "0123456789ab");
+        EXPECT_EQ(asked, 0) << "ground states need no NUBASE";
+
+        const auto isomer = engine.Parse("180mTa(n,g)");
+        const auto properties = engine.Properties(73, 180);
+        const auto decays = engine.Decays(73, 180);
+        EXPECT_EQ(asked, 3);
+        if (readable) {
+            EXPECT_TRUE(isomer.ok());
+            EXPECT_TRUE(properties.ok() && properties->state.has_value());
+            EXPECT_TRUE(decays.ok() && !decays->empty() && decays->front().observed);
+            continue;
+        }
+        ASSERT_FALSE(isomer.ok());
+        EXPECT_EQ(isomer.error().kind, ErrorKind::NoNubase);
+        EXPECT_EQ(isomer.error().position, 0u);
+        EXPECT_EQ(isomer.error().message,
+                  "180mTa needs NUBASE2020 for its excitation energy: cannot use NUBASE "
+                  "nubase2020.txt, line 31: This line holds no state.");
+        ASSERT_FALSE(properties.ok());
+        EXPECT_EQ(properties.error().kind, ErrorKind::NoNubase);
+        EXPECT_THAT(properties.error().message,
+                    ::testing::StartsWith("the half-life and decays of 180Ta are in NUBASE2020: "
+                                          "cannot use NUBASE"));
+        ASSERT_FALSE(decays.ok());
+        EXPECT_EQ(decays.error().kind, ErrorKind::NoNubase);
+    }
+}
+
 }  // namespace
 }  // namespace nuk::reaction
