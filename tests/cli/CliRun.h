@@ -1,6 +1,7 @@
 #pragma once
 // Runs `nuk` in-process over string streams, with the data the build ships.
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,12 +36,14 @@ struct NukRun {
     }
 };
 
-inline NukRun RunNuk(std::vector<std::string> arguments, const std::string& input = {}) {
+// Over the shipped data, or the data in dataFolder.
+inline NukRun RunNuk(std::vector<std::string> arguments, const std::string& input = {},
+                     const std::filesystem::path& dataFolder = NUK_DATA_FOLDER) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
     NukRun run;
-    run.exitCode = RunProgram(std::move(arguments), NUK_DATA_FOLDER, {in, out, err});
+    run.exitCode = RunProgram(std::move(arguments), dataFolder, {in, out, err});
     run.out = out.str();
     run.err = err.str();
     return run;

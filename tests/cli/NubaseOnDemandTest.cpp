@@ -41,18 +41,6 @@ void MakeDataFolder(const nuk::test::TempFolder& folder, const std::string& nuba
     }
 }
 
-NukRun RunNukIn(const fs::path& dataFolder, std::vector<std::string> arguments,
-                const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    NukRun run;
-    run.exitCode = RunProgram(std::move(arguments), dataFolder, {in, out, err});
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 struct DamagedCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -69,7 +57,7 @@ TEST_P(DamagedNubaseCommand, OnlyWhatNeedsItFails) {
     const DamagedCase& c = GetParam();
     const nuk::test::TempFolder folder;
     MakeDataFolder(folder, DamagedNubaseText());
-    const NukRun run = RunNukIn(folder.path(), c.arguments);
+    const NukRun run = RunNuk(c.arguments, {}, folder.path());
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
     if (*c.err == '\0') {
@@ -98,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedNubase, BatchAnswersWhatNeedsNoNubase) {
     const nuk::test::TempFolder folder;
     MakeDataFolder(folder, DamagedNubaseText());
-    const NukRun run = RunNukIn(folder.path(), {"--json", "batch"}, "133Sn\n12C(a,p)\n60Co(B-)\n");
+    const NukRun run = RunNuk({"--json", "batch"}, "133Sn\n12C(a,p)\n60Co(B-)\n", folder.path());
     EXPECT_EQ(run.exitCode, 1);
     const auto objects = run.JsonLines();
     ASSERT_EQ(objects.size(), 3u) << run.out;
@@ -113,7 +101,7 @@ TEST(DamagedNubase, BatchAnswersWhatNeedsNoNubase) {
 TEST(MissingNubase, FailsEveryCommandAsBefore) {
     const nuk::test::TempFolder folder;
     MakeDataFolder(folder, "");
-    const NukRun run = RunNukIn(folder.path(), {"q", "12C(a,p)"});
+    const NukRun run = RunNuk({"q", "12C(a,p)"}, {}, folder.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("nuk: cannot use NUBASE ", 0), 0u) << run.err;

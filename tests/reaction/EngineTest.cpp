@@ -231,7 +231,8 @@ ame::Nubase TantalumStates() {
     return nubase;
 }
 
-TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
+// The hand table with 180Ta, 181Ta and 180Ta's neighbours of its decays (AME2020).
+ame::Table TantalumTable() {
     ame::Table table = HandTable();
     test::AddMass(table, 73, 180, "Ta", test::Value(-48933.631, 2.068),
                   test::Value(702.6122, 2.3590));
@@ -239,6 +240,11 @@ TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
     test::AddMass(table, 72, 180, "Hf", test::Value(-49779.476, 1.421),
                   test::Value(-845.8453, 2.3472));
     test::AddMass(table, 74, 180, "W", test::Value(-49636.243, 1.439));
+    return table;
+}
+
+TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
+    const ame::Table table = TantalumTable();
     const ame::Nubase nubase = TantalumStates();
     const Engine engine(table, &nubase);
     // n + 180mTa -> 181Ta: 8071.31806 - 48933.631 + 75.3 + 48439.064 = 7652.05106,
@@ -290,13 +296,7 @@ TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
 // when it cannot be read, those fail with the reader's sentence, and the
 // others are answered as before, their provenance naming the file.
 TEST(Isomers, NubaseOnDemandIsReadOnlyForWhatNeedsIt) {
-    ame::Table table = HandTable();
-    test::AddMass(table, 73, 180, "Ta", test::Value(-48933.631, 2.068),
-                  test::Value(702.6122, 2.3590));
-    test::AddMass(table, 73, 181, "Ta", test::Value(-48439.064, 1.576));
-    test::AddMass(table, 72, 180, "Hf", test::Value(-49779.476, 1.421),
-                  test::Value(-845.8453, 2.3472));
-    test::AddMass(table, 74, 180, "W", test::Value(-49636.243, 1.439));
+    const ame::Table table = TantalumTable();
     const ame::Nubase nubase = TantalumStates();
     const ame::SourceFile source{"nubase2020.txt", "0123456789ab"};
     for (const bool readable : {true, false}) {
