@@ -1,13 +1,21 @@
 // `nuk batch` over the twelve tabulated reaction energies of every AME2020
-// nuclide (about 42,000 lines), in-process and as the real program.
+// nuclide (about 42,000 lines), in-process and as the real program; and the
+// real program asked one question.
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "ame/DataFiles.h"
@@ -125,16 +133,39 @@ void BM_CliBatchWholeRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CliBatchWholeRun)->Unit(benchmark::kMillisecond);
 
+// Runs the real nuk beside this program with its output thrown away, as a
+// shell would start it but without one: its exit code, or nothing when it
+// could not be started or did not end by itself.
+std::optional<int> RunNuk(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), (nuk::bench::ProgramFolder() / "nuk").string());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status);
+}
+
 // The real program, start-up included: nuk --csv batch FILE > /dev/null.
 void BM_NukProgramBatch(benchmark::State& state) {
-    const auto folder = nuk::bench::ProgramFolder();
     const auto file = std::filesystem::temp_directory_path() / "nuk-bench-ame2020-quantities.txt";
     std::ofstream(file) << Lines();
-    const std::string command =
-        (folder / "nuk").string() + " --csv batch " + file.string() + " > /dev/null 2>&1";
     for (auto _ : state) {
-        const int status = std::system(command.c_str());
-        if (status == -1) {
+        // Exit code 1: a tenth of the lines have no value (1H(g,2n) has no
+        // residual nucleus, the edges of the chart lack neighbours), as their
+        // error records say.
+        if (!RunNuk({"--csv", "batch", file.string()})) {
             state.SkipWithError("nuk could not be started");
             break;
         }
@@ -143,5 +174,25 @@ void BM_NukProgramBatch(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_NukProgramBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One question, as a person asks it: start-up and loading are nearly all
+// of it.
+void BM_NukProgramOnce(benchmark::State& state, std::vector<std::string> arguments) {
+    for (auto _ : state) {
+        if (RunNuk(arguments) != 0) {
+            state.SkipWithError("nuk could not be started, or failed");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_NukProgramOnce, version, {"--version"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_NukProgramOnce, q, {"q", "12C(a,p)15N"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_NukProgramOnce, info, {"info", "133Sn"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
