@@ -43,8 +43,8 @@ struct EngineProvenance {
 // NUBASE as an engine reaches it when read on demand.
 struct NubaseAccess {
     // NUBASE, or why it cannot be had: a sentence for the user. Called at
-    // every question that needs NUBASE; it reads the file once and keeps
-    // what it read (or its fault).
+    // every question that needs NUBASE; it takes the file apart once and
+    // keeps what it made (or its fault), without touching the file again.
     std::function<Result<const ame::Nubase*, std::string>()> load;
     // The file, for every result's provenance: known before it is read.
     ame::SourceFile source;
