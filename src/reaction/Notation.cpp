@@ -121,6 +121,7 @@ private:
 
     bool ParseTerm(Term& term, bool allowCount);
     bool ParseExcitation(Species& species);
+    bool SetNucleus(Term& term, int Z, int A, std::size_t start);
     bool ParseSide(std::vector<Term>& terms, std::size_t end);
     bool ParseEjectiles(std::vector<Term>& terms);
     bool ParseParticleRun(std::vector<Term>& terms);
@@ -290,7 +291,9 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         if (*number < 1) {
             return Fail(start, "the mass number must be at least 1");
         }
-        term.species = Nucleus(*Z, *number);
+        if (!SetNucleus(term, *Z, *number, start)) {
+            return false;
+        }
         term.species.isomer = isomer;
         return ParseExcitation(term.species);
     }
@@ -327,10 +330,21 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         if (*A < 1) {
             return Fail(numberAt, "the mass number must be at least 1");
         }
-        term.species = Nucleus(*Z, *A);
-        return ParseExcitation(term.species);
+        return SetNucleus(term, *Z, *A, start) && ParseExcitation(term.species);
     }
     return Fail(start, fmt::format("expected a nuclide or a particle, found {}", Shown(start)));
+}
+
+// A nucleus needs at least as many nucleons as protons: "1N" would have
+// seven protons in one nucleon, and no table could hold it.
+bool Parser::SetNucleus(Term& term, int Z, int A, std::size_t start) {
+    if (Z > A) {
+        return Fail(start, fmt::format("no nucleus has more protons than nucleons: {} would have "
+                                       "Z = {} and A = {}",
+                                       ame::ElementSymbol(Z), Z, A));
+    }
+    term.species = Nucleus(Z, A);
+    return true;
 }
 
 // Terms joined by "+" up to `end`.
