@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <ostream>
 
+#include "cli/NamedChoice.h"
 #include "cli/commands/Command.h"
 #include "cli/commands/HelpTexts.h"
 #include "format/Version.h"
@@ -23,9 +23,7 @@ void AddSettings(CLI::App& app, Settings& settings) {
         "CSV: a header row, then one row per result, every digit");
     json->excludes(csv);
     app.add_option("--unit", settings.unit, "Energy unit of the output (default MeV)")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, EnergyUnit>{{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}},
-            CLI::ignore_case))
+        ->transform(NamedChoice<EnergyUnit>({{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}}))
         ->option_text("keV|MeV");
     auto* edition =
         app.add_option_function<std::string>(

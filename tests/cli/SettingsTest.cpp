@@ -21,6 +21,8 @@ TEST(Usage, BadArgumentsExitWithTwo) {
         {"no nuclide", {"info"}},
         {"two nuclides to decay", {"decay", "60Co", "238U"}},
         {"unknown unit", {"--unit", "eV", "q", "12C(a,p)"}},
+        {"unit given by a number", {"--unit", "0", "q", "12C(a,p)"}},
+        {"unknown order of channels", {"channels", "12C + a", "--sort", "mass"}},
         {"unknown edition", {"--edition", "2005", "q", "12C(a,p)"}},
         {"json and csv", {"--json", "--csv", "q", "12C(a,p)"}},
         {"table and edition",
@@ -35,6 +37,17 @@ TEST(Usage, BadArgumentsExitWithTwo) {
         EXPECT_EQ(run.err.rfind("nuk: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find("nuk --help"), std::string::npos) << run.err;
     }
+}
+
+TEST(Usage, ANamedChoiceTakesAnyCaseAndNamesTheChoicesWhenWrong) {
+    EXPECT_EQ(RunNuk({"--unit", "kev", "q", "12C(a,p)"}).exitCode, 0);
+    EXPECT_EQ(RunNuk({"channels", "12C + a", "--sort", "Threshold"}).exitCode, 0);
+
+    const NukRun unit = RunNuk({"--unit", "eV", "q", "12C(a,p)"});
+    EXPECT_NE(unit.err.find("--unit: eV not in {keV,MeV}"), std::string::npos) << unit.err;
+    const NukRun order = RunNuk({"channels", "12C + a", "--sort", "mass"});
+    EXPECT_NE(order.err.find("--sort: mass not in {q,threshold,residual}"), std::string::npos)
+        << order.err;
 }
 
 TEST(Usage, HelpAndVersion) {

@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iterator>
-#include <map>
 
 #include <fmt/format.h>
 
+#include "cli/NamedChoice.h"
 #include "cli/Session.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
@@ -216,12 +216,10 @@ CLI::App* ChannelsCommand::Add(CLI::App& program) {
             ->check(CLI::NonNegativeNumber)
             ->option_text("E");
     command->add_option("--sort", order_, "Order of the channels (default q: highest Q first)")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, reaction::ChannelOrder>{
-                {"q", reaction::ChannelOrder::Q},
-                {"threshold", reaction::ChannelOrder::Threshold},
-                {"residual", reaction::ChannelOrder::Residual}},
-            CLI::ignore_case))
+        ->transform(
+            NamedChoice<reaction::ChannelOrder>({{"q", reaction::ChannelOrder::Q},
+                                                 {"threshold", reaction::ChannelOrder::Threshold},
+                                                 {"residual", reaction::ChannelOrder::Residual}}))
         ->option_text("q|threshold|residual");
     command->add_flag("--open", openOnly_, "Only the channels open at --energy")->needs(energy);
     command->footer(std::string(kChannelsHelp) + "\n\n" + std::string(kCommonOptionsHelp));
