@@ -281,8 +281,14 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         }
         std::optional<int> Z = ame::ElementZ(letters);
         char isomer = ' ';
-        if (!Z && letters.size() >= 2 && IsIsomerLetter(letters.front())) {
-            Z = ame::ElementZ(letters.substr(1));
+        // An isomer letter before a one-letter symbol may spell another
+        // element, symbols being read in any case: "16mN" reads as 16Mn,
+        // which cannot exist, so it is the isomer m of 16N.
+        const std::optional<int> isomerZ = letters.size() >= 2 && IsIsomerLetter(letters.front())
+                                               ? ame::ElementZ(letters.substr(1))
+                                               : std::nullopt;
+        if (isomerZ && (!Z || (*Z > *number && *isomerZ <= *number))) {
+            Z = isomerZ;
             isomer = letters.front();
         }
         if (!Z) {

@@ -194,6 +194,36 @@ TEST(NotationSpecies, KeepsAnExcitationInKeVAndAnIsomerLetter) {
     EXPECT_EQ(Name(isomer.value()), "242mAm");
 }
 
+struct IsomerLetterCase {
+    const char* name;
+    const char* text;
+    int Z;
+    int A;
+    char isomer;
+};
+
+// An isomer letter and a one-letter symbol may also spell an element in any
+// case ("mN" is Mn): the reading that names a nucleus that can exist wins,
+// and where both can, the element.
+TEST(NotationSpecies, IsomerLetterOrElementByWhichCanExist) {
+    const IsomerLetterCase cases[] = {
+        {"isomerOfNitrogenNotManganese", "16mN", 7, 16, 'm'},
+        {"isomerOfOxygenNotPolonium", "16pO", 8, 16, 'p'},
+        {"isomerOfCarbonNotMoscovium", "12mC", 6, 12, 'm'},
+        {"threeLettersAreAnIsomer", "180mTa", 73, 180, 'm'},
+        {"plutoniumCanExist", "235pU", 94, 235, ' '},
+        {"manganeseCanExist", "52mn", 25, 52, ' '},
+    };
+    for (const IsomerLetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<Species, Error> species = ParseSpecies(c.text);
+        ASSERT_TRUE(species.ok()) << species.error().message;
+        EXPECT_EQ(species->Z, c.Z);
+        EXPECT_EQ(species->A, c.A);
+        EXPECT_EQ(species->isomer, c.isomer);
+    }
+}
+
 TEST(NotationSpecies, ParticlesAreLowerCaseAndSymbolsAreNot) {
     EXPECT_EQ(ParseSpecies("n")->A, 1);
     EXPECT_EQ(ParseSpecies("n")->Z, 0);
