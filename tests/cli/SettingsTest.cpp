@@ -50,6 +50,15 @@ TEST(Usage, ANamedChoiceTakesAnyCaseAndNamesTheChoicesWhenWrong) {
         << order.err;
 }
 
+TEST(Usage, ABatchFileThatCannotBeReadIsNamed) {
+    const NukRun missing = RunNuk({"batch", "no-such-file.txt"});
+    EXPECT_EQ(missing.err.rfind("nuk: FILE: File does not exist: no-such-file.txt\n", 0), 0u)
+        << missing.err;
+    const NukRun folder = RunNuk({"batch", NUK_DATA_FOLDER});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.err.find("is actually a directory"), std::string::npos) << folder.err;
+}
+
 TEST(Usage, HelpAndVersion) {
     const NukRun version = RunNuk({"--version"});
     EXPECT_EQ(version.exitCode, 0);

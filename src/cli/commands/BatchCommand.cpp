@@ -51,7 +51,12 @@ CLI::App* BatchCommand::Add(CLI::App& program) {
     CLI::App* command = program.add_subcommand(
         "batch", "Reactions and nuclides from a file or standard input, one a line");
     command->add_option("FILE", file_, "The lines to read; '-' or none for standard input")
-        ->check(CLI::ExistingFile | CLI::IsMember({"-"}))
+        ->check(
+            [](std::string path) {
+                // "File does not exist: x", without CLI11's "OR (x not in {-})".
+                return path == "-" ? std::string() : CLI::ExistingFile(path);
+            },
+            "FILE or -")
         ->option_text("FILE");
     command->footer(std::string(kBatchHelp) + "\n\n" + std::string(kNotationHelp) + "\n\n" +
                     std::string(kCommonOptionsHelp));
