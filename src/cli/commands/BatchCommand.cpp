@@ -57,7 +57,7 @@ CLI::App* BatchCommand::Add(CLI::App& program) {
                 return path == "-" ? std::string() : CLI::ExistingFile(path);
             },
             "FILE or -")
-        ->option_text("FILE");
+        ->option_text("TEXT");
     command->footer(std::string(kBatchHelp) + "\n\n" + std::string(kNotationHelp) + "\n\n" +
                     std::string(kCommonOptionsHelp));
     return command;
