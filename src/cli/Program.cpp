@@ -5,7 +5,7 @@
 #include <exception>
 #include <ostream>
 
-#include "cli/NamedChoice.h"
+#include "cli/OptionChecks.h"
 #include "cli/commands/Command.h"
 #include "cli/commands/HelpTexts.h"
 #include "format/Version.h"

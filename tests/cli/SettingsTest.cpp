@@ -23,6 +23,9 @@ TEST(Usage, BadArgumentsExitWithTwo) {
         {"unknown unit", {"--unit", "eV", "q", "12C(a,p)"}},
         {"unit given by a number", {"--unit", "0", "q", "12C(a,p)"}},
         {"unknown order of channels", {"channels", "12C + a", "--sort", "mass"}},
+        {"negative beam energy", {"kin", "7Li(p,n)7Be", "--energy", "-1"}},
+        {"beam energy not a number", {"channels", "p + 58Ni", "--energy", "abc"}},
+        {"infinite beam energy", {"channels", "p + 58Ni", "--energy", "inf"}},
         {"unknown edition", {"--edition", "2005", "q", "12C(a,p)"}},
         {"json and csv", {"--json", "--csv", "q", "12C(a,p)"}},
         {"table and edition",
@@ -48,6 +51,11 @@ TEST(Usage, ANamedChoiceTakesAnyCaseAndNamesTheChoicesWhenWrong) {
     const NukRun order = RunNuk({"channels", "12C + a", "--sort", "mass"});
     EXPECT_NE(order.err.find("--sort: mass not in {q,threshold,residual}"), std::string::npos)
         << order.err;
+}
+
+TEST(Usage, ANegativeEnergyIsToldInWords) {
+    const NukRun run = RunNuk({"kin", "7Li(p,n)7Be", "--energy", "-1"});
+    EXPECT_EQ(run.err.rfind("nuk: --energy: -1 is not a number of at least 0\n", 0), 0u) << run.err;
 }
 
 TEST(Usage, ABatchFileThatCannotBeReadIsNamed) {

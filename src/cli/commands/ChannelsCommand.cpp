@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "cli/NamedChoice.h"
+#include "cli/OptionChecks.h"
 #include "cli/Session.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
@@ -213,7 +213,7 @@ CLI::App* ChannelsCommand::Add(CLI::App& program) {
         ->option_text("LIST");
     CLI::Option* energy =
         command->add_option("--energy", energyMeV_, "Beam kinetic energy in MeV (lab)")
-            ->check(CLI::NonNegativeNumber)
+            ->check(NonNegativeNumber())
             ->option_text("E");
     command->add_option("--sort", order_, "Order of the channels (default q: highest Q first)")
         ->transform(

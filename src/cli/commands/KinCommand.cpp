@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "cli/OptionChecks.h"
 #include "cli/Session.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
@@ -304,7 +305,7 @@ CLI::App* KinCommand::Add(CLI::App& program) {
         ->required();
     command->add_option("--energy", energyMeV_, "Beam kinetic energy in MeV (lab)")
         ->required()
-        ->check(CLI::NonNegativeNumber)
+        ->check(NonNegativeNumber())
         ->option_text("E");
     command
         ->add_option("--angles", angles_,

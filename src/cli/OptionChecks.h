@@ -1,11 +1,10 @@
 #pragma once
-// An option that takes one of a few names, in any case, and stores the value
-// the name stands for. Only the names are accepted, and a wrong one is told
-// as "eV not in {keV,MeV}", as CLI11 tells a wrong member of a set; its own
-// mapping validator would also take the values' numbers and word its error
-// with them.
+// Checks of option values whose errors a user can read: CLI11's own mapping
+// validator would also take an enum's numbers and word its error with them,
+// and its range of non-negative numbers prints the largest double in full.
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -13,6 +12,9 @@
 
 namespace nuk::cli {
 
+// One of a few names, in any case, stored as the value the name stands for;
+// a wrong one is told as "eV not in {keV,MeV}", as CLI11 tells a wrong
+// member of a set.
 template <typename Enum>
 requires std::is_enum_v<Enum> CLI::Validator NamedChoice(
     std::vector<std::pair<std::string, Enum>> choices) {
@@ -32,6 +34,19 @@ requires std::is_enum_v<Enum> CLI::Validator NamedChoice(
                 }
             }
             return input + " not in " + names;
+        },
+        "");
+}
+
+// A finite number of at least 0: "-1 is not a number of at least 0".
+inline CLI::Validator NonNegativeNumber() {
+    return CLI::Validator(
+        [](std::string& input) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(input, value) || !std::isfinite(value) || value < 0.0) {
+                return input + " is not a number of at least 0";
+            }
+            return {};
         },
         "");
 }
