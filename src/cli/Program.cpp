@@ -24,6 +24,7 @@ void AddSettings(CLI::App& app, Settings& settings) {
     json->excludes(csv);
     app.add_option("--unit", settings.unit, "Energy unit of the output (default MeV)")
         ->transform(NamedChoice<EnergyUnit>({{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}}))
+        ->type_name("keV|MeV")
         ->option_text("keV|MeV");
     auto* edition =
         app.add_option_function<std::string>(

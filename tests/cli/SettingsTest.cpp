@@ -48,6 +48,9 @@ TEST(Usage, ANamedChoiceTakesAnyCaseAndNamesTheChoicesWhenWrong) {
 
     const NukRun unit = RunNuk({"--unit", "eV", "q", "12C(a,p)"});
     EXPECT_NE(unit.err.find("--unit: eV not in {keV,MeV}"), std::string::npos) << unit.err;
+    const NukRun noUnit = RunNuk({"--unit"});
+    EXPECT_NE(noUnit.err.find("--unit: 1 required keV|MeV missing"), std::string::npos)
+        << noUnit.err;
     const NukRun order = RunNuk({"channels", "12C + a", "--sort", "mass"});
     EXPECT_NE(order.err.find("--sort: mass not in {q,threshold,residual}"), std::string::npos)
         << order.err;

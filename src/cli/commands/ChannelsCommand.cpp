@@ -220,6 +220,7 @@ CLI::App* ChannelsCommand::Add(CLI::App& program) {
             NamedChoice<reaction::ChannelOrder>({{"q", reaction::ChannelOrder::Q},
                                                  {"threshold", reaction::ChannelOrder::Threshold},
                                                  {"residual", reaction::ChannelOrder::Residual}}))
+        ->type_name("q|threshold|residual")
         ->option_text("q|threshold|residual");
     command->add_flag("--open", openOnly_, "Only the channels open at --energy")->needs(energy);
     command->footer(std::string(kChannelsHelp) + "\n\n" + std::string(kCommonOptionsHelp));
