@@ -16,8 +16,8 @@ namespace nuk::cli {
 // a wrong one is told as "eV not in {keV,MeV}", as CLI11 tells a wrong
 // member of a set.
 template <typename Enum>
-requires std::is_enum_v<Enum> CLI::Validator NamedChoice(
-    std::vector<std::pair<std::string, Enum>> choices) {
+CLI::Validator NamedChoice(std::vector<std::pair<std::string, Enum>> choices) {
+    static_assert(std::is_enum_v<Enum>, "the option stores the enum's number");
     std::string names = "{";
     for (const auto& choice : choices) {
         names += (names.size() > 1 ? "," : "") + choice.first;
