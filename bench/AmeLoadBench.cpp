@@ -1,6 +1,7 @@
 // Loading the AME2020 tables (the mass file alone, the edition with its two
-// reaction-energy files, NUBASE) against the least any loader must do: read
-// the same files and walk their lines.
+// reaction-energy files, NUBASE, and the MassTable.dat the build writes from
+// them) against the least any loader must do: read the same files and walk
+// their lines.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -80,6 +81,26 @@ void AmeLoadEdition(benchmark::State& state) {
     }
 }
 BENCHMARK(AmeLoadEdition)->Unit(benchmark::kMicrosecond);
+
+// MassTable.dat's values stand right-justified, each with as many decimals
+// as fit: no column of points to read them by.
+void AmeBareLineReadMassTable(benchmark::State& state) {
+    BareLineRead(state, {ProgramFolder() / "MassTable.dat"});
+}
+BENCHMARK(AmeBareLineReadMassTable)->Unit(benchmark::kMicrosecond);
+
+void AmeLoadMassTable(benchmark::State& state) {
+    const auto path = ProgramFolder() / "MassTable.dat";
+    for (auto _ : state) {
+        const auto table = ame::LoadMassFile(path);
+        if (!table) {
+            state.SkipWithError(table.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(table->entries().data());
+    }
+}
+BENCHMARK(AmeLoadMassTable)->Unit(benchmark::kMicrosecond);
 
 void AmeBareLineReadNubase(benchmark::State& state) {
     BareLineRead(state, {ame::NubaseFileIn(ame::DataFolderBeside(ProgramFolder()))});

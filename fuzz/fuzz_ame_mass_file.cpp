@@ -1,7 +1,8 @@
 // Arbitrary bytes as an AME mass file (or MassTable.dat): the loader must
 // neither crash nor hang, and a table it accepts must find each of its
-// nuclides at (Z, A), in order of A, then Z. Every line the one-pass reader
-// takes, in either layout, ReadMassLine must take with the same entry.
+// nuclides at (Z, A), in order of A, then Z. Every line a one-pass reader
+// takes, in either layout or as a line of MassTable.dat, ReadMassLine must
+// take with the same entry.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <tuple>
 
 #include "ame/FastMassLine.h"
+#include "ame/FastTableLine.h"
 #include "ame/MassLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
@@ -17,6 +19,15 @@
 #include "SameBits.h"
 
 namespace {
+
+bool SameEntry(const nuk::ame::MassEntry& careful, const nuk::ame::MassEntry& fast) {
+    return careful.Z == fast.Z && careful.A == fast.A && careful.element == fast.element &&
+           careful.betaDecayCode == fast.betaDecayCode &&
+           nuk::fuzz::SameBits(careful.massExcess, fast.massExcess) &&
+           nuk::fuzz::SameBits(careful.bindingPerNucleon, fast.bindingPerNucleon) &&
+           nuk::fuzz::SameBits(careful.betaDecay, fast.betaDecay) &&
+           nuk::fuzz::SameBits(careful.atomicMass, fast.atomicMass);
+}
 
 void CheckFastReading(std::string_view text) {
     nuk::ame::LineCursor cursor(text);
@@ -29,12 +40,15 @@ void CheckFastReading(std::string_view text) {
                 continue;
             }
             const auto careful = nuk::ame::ReadMassLine(line, layout);
-            if (!careful || careful->Z != fast.Z || careful->A != fast.A ||
-                careful->element != fast.element || careful->betaDecayCode != fast.betaDecayCode ||
-                !nuk::fuzz::SameBits(careful->massExcess, fast.massExcess) ||
-                !nuk::fuzz::SameBits(careful->bindingPerNucleon, fast.bindingPerNucleon) ||
-                !nuk::fuzz::SameBits(careful->betaDecay, fast.betaDecay) ||
-                !nuk::fuzz::SameBits(careful->atomicMass, fast.atomicMass)) {
+            if (!careful || !SameEntry(*careful, fast)) {
+                std::abort();
+            }
+        }
+        nuk::ame::MassEntry fast;
+        if (nuk::ame::ReadTableLineFast(line, fast)) {
+            const auto careful = nuk::ame::ReadMassLine(line, nuk::ame::Layout::Ame2003,
+                                                        nuk::ame::Placement::RightJustified);
+            if (!careful || !SameEntry(*careful, fast)) {
                 std::abort();
             }
         }

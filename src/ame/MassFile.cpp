@@ -6,6 +6,7 @@
 
 #include "ame/FastMassLine.h"
 #include "ame/FastReactionLine.h"
+#include "ame/FastTableLine.h"
 #include "ame/MassLine.h"
 #include "ame/ReactionLine.h"
 #include "ame/Table.h"
@@ -239,11 +240,13 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
     std::string_view line;
     while (cursor.Next(line)) {
         const std::size_t lineNumber = cursor.lineNumber();
-        // Data lines as the AME files write them are read in one pass;
-        // anything else, and every fault, the careful way below.
-        if (layout && !tableLines) {
-            if (ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()), *layout,
-                                 entries.emplace_back())) {
+        // Data lines as the AME files and MassTable.dat write them are read
+        // in one pass; anything else, and every fault, the careful way below.
+        if (layout) {
+            MassEntry& entry = entries.emplace_back();
+            if (tableLines ? ReadTableLineFast(line, entry)
+                           : ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()),
+                                              *layout, entry)) {
                 if (auto error = take(lineNumber)) {
                     return *error;
                 }

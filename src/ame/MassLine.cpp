@@ -11,34 +11,6 @@
 namespace nuk::ame {
 namespace {
 
-// The columns (1-based) after the identity that lie in none of a layout's
-// fields: the blanks between them. Worked out once, at compile time.
-struct GapColumns {
-    std::array<std::size_t, kAme2020Columns.lineWidth> columns{};
-    std::size_t count = 0;
-};
-
-constexpr GapColumns GapColumnsOf(const LayoutColumns& layout) {
-    std::array<bool, kAme2020Columns.lineWidth + 1> inField{};
-    auto mark = [&inField](std::size_t first, std::size_t width) {
-        for (std::size_t column = first; column < first + width; ++column) {
-            inField[column] = true;
-        }
-    };
-    for (const ValueField& field : layout.values) {
-        mark(field.first, field.width);
-    }
-    mark(layout.decayCode.first, layout.decayCode.width);
-    mark(layout.massInteger.first, layout.massInteger.width);
-    GapColumns gaps;
-    for (std::size_t column = kIdentityWidth + 1; column <= layout.lineWidth; ++column) {
-        if (!inField[column]) {
-            gaps.columns[gaps.count++] = column;
-        }
-    }
-    return gaps;
-}
-
 constexpr GapColumns kAme2003Gaps = GapColumnsOf(kAme2003Columns);
 constexpr GapColumns kAme2020Gaps = GapColumnsOf(kAme2020Columns);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ame/FastMassLine.h"
+#include "ame/FastTableLine.h"
 #include "ame/MassLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
@@ -192,6 +193,105 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"ElementOfThree", 21, "Uuo", true},
                     EdgeCase{"DecayCodeBlank", 80, "  ", true},
                     EdgeCase{"GapFilled", 68, "x", false}));
+
+// MassTable.dat: the same 2003 columns, each value right-justified with as
+// many decimals as fit. The one-pass reader takes a line only where
+// ReadMassLine (RightJustified) takes it, with the same entry; it may leave
+// a readable line to it (a value beyond its eight digits a side). Returns
+// whether it took the line.
+bool ExpectTableFastAgrees(std::string_view line) {
+    SCOPED_TRACE("MassTable.dat line \"" + std::string(line) + "\"");
+    MassEntry fast;
+    if (!ReadTableLineFast(line, fast)) {
+        return false;
+    }
+    const auto careful = ReadMassLine(line, Layout::Ame2003, Placement::RightJustified);
+    EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
+    if (careful) {
+        ExpectSameEntry(fast, *careful);
+    }
+    return true;
+}
+
+// Every data line of the MassTable.dat the build writes goes the fast way.
+TEST(FastTableLine, ReadsEveryLineOfTheGeneratedTableAsTheCarefulReader) {
+    const auto text = ReadTextFile(NUK_MASS_TABLE);
+    ASSERT_TRUE(text) << text.error().message;
+    LineCursor cursor(text->bytes);
+    std::string_view line;
+    std::size_t dataLines = 0;
+    std::size_t fastLines = 0;
+    while (cursor.Next(line)) {
+        dataLines +=
+            static_cast<bool>(ReadMassLine(line, Layout::Ame2003, Placement::RightJustified));
+        fastLines += ExpectTableFastAgrees(line);
+    }
+    EXPECT_GT(dataLines, 3500u);
+    EXPECT_EQ(fastLines, dataLines);
+}
+
+// Lines of MassTable.dat with every kind of field: "#", "*", negative
+// values, six decimals of micro-u, leading zeros before them.
+const char* const kTableLines[] = {
+    "0  1    1    0    1  n         8071.31806    0.00044      0.0      0.0   B-   782.3470   "
+    "0.0004   1 008664.91590    0.00047",
+    "  -1    0    1    1 H         7288.971064   0.000013      0.0      0.0   B-      *          "
+    "      1  7825.031898   0.000014",
+    "  -1    1    2    3 He        14931.21888    0.00006 2572.68044  0.00015 B- -13736#    2000#"
+    "      3 016029.32197    0.00006",
+    "  -3    0    3    3 Li  -pp   28667#      2000#       -2267#     667#    B-      *          "
+    "      3 030775#      2147#",
+};
+
+// Each column changed to each character that means something in a field,
+// and the line cut short at each length.
+TEST(FastTableLine, TakesOnlyWhatTheCarefulReaderTakes) {
+    for (const std::string line : kTableLines) {
+        ASSERT_TRUE(ExpectTableFastAgrees(line)) << line;
+        const std::size_t taken = test::EditsTaken(line, ExpectTableFastAgrees);
+        EXPECT_GT(taken, line.size());
+    }
+}
+
+struct TableEdge {
+    const char* name;
+    std::size_t column;  // 1-based, where text replaces the line's own
+    const char* text;
+    bool readable;  // by ReadMassLine
+    bool onePass;   // readable, and must not be left to ReadMassLine
+};
+
+class FastTableLineEdge : public testing::TestWithParam<TableEdge> {};
+
+TEST_P(FastTableLineEdge, AgreesWithTheCarefulReader) {
+    const TableEdge& c = GetParam();
+    std::string line = kTableLines[0];
+    line.replace(c.column - 1, std::string_view(c.text).size(), c.text);
+    const auto careful = ReadMassLine(line, Layout::Ame2003, Placement::RightJustified);
+    EXPECT_EQ(static_cast<bool>(careful), c.readable) << (careful ? "" : careful.error());
+    const bool taken = ExpectTableFastAgrees(line);
+    if (c.onePass) {
+        EXPECT_TRUE(taken);
+    }
+}
+
+// Micro-u: columns 97-99 the integer, 101-112 the rest (f12.5).
+INSTANTIATE_TEST_SUITE_P(
+    Values, FastTableLineEdge,
+    testing::Values(TableEdge{"SixDecimalsOfMicroU", 101, " 8664.915900", true, true},
+                    TableEdge{"SevenDecimalsOfMicroU", 101, "8664.9159001", true, false},
+                    TableEdge{"SevenDigitsBeforeThePoint", 101, "1008664.9159", false, false},
+                    TableEdge{"NegativeMicroU", 101, "-08664.91590", false, false},
+                    TableEdge{"LargestAtomicMassInteger", 97, "999", true, true},
+                    TableEdge{"NineDigitsBeforeThePoint", 29, "  123456789.5", true, false},
+                    TableEdge{"EstimatedWithDecimals", 29, "   8071#31806", false, false},
+                    TableEdge{"PointAnywhere", 29, "      80713.1", true, true},
+                    TableEdge{"NegativeZero", 29, "       -0.000", true, true},
+                    TableEdge{"NegativeUncertainty", 42, "   -0.00044", false, false},
+                    TableEdge{"StarWithUncertainty", 76, "          *", false, false},
+                    TableEdge{"NMinusZWrong", 2, "  2", false, false},
+                    TableEdge{"ElementBlank", 21, "   ", false, false},
+                    TableEdge{"GapFilled", 73, "x", false, false}));
 
 // A whole file read the fast way whatever its line ends and whether its
 // last line ends: CR LF, LF, no end at all.
