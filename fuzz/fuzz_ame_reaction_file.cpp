@@ -21,10 +21,11 @@ void CheckFastReading(std::string_view text) {
     nuk::ame::LineCursor cursor(text);
     std::string_view line;
     while (cursor.Next(line)) {
+        const auto readable = static_cast<std::size_t>(text.data() + text.size() - line.data());
         for (const auto layout :
              {nuk::ame::ReactionLayout::Ame2003, nuk::ame::ReactionLayout::Ame2020}) {
             nuk::ame::ReactionLine fast;
-            if (!nuk::ame::ReadReactionLineFast(line, layout, fast)) {
+            if (!nuk::ame::ReadReactionLineFast(line, readable, layout, fast)) {
                 continue;
             }
             const auto careful = nuk::ame::ReadReactionLine(line, layout, false);

@@ -5,6 +5,7 @@
 // last bit; anything else it leaves to ReadReactionLine, which also words
 // the fault.
 
+#include <cstddef>
 #include <string_view>
 
 #include "ame/AmeLayout.h"
@@ -12,10 +13,16 @@
 
 namespace nuk::ame {
 
+// Bytes that the reader may load from a line's start: lines with fewer
+// readable bytes after their start (the file's last ones) are copied first.
+inline constexpr std::size_t kFastReactionLineReach = 144;
+
 // True, with out's Z, A and energies filled in (its element and lineNumber
 // left as they were), when line is a data line of the layout as
 // ReadReactionLine(line, layout, ...) reads it; false when it is anything
-// else or cannot be read this way.
-bool ReadReactionLineFast(std::string_view line, ReactionLayout layout, ReactionLine& out);
+// else or cannot be read this way. readable: the bytes that may be loaded
+// from line.data() on (at least line.size()).
+bool ReadReactionLineFast(std::string_view line, std::size_t readable, ReactionLayout layout,
+                          ReactionLine& out);
 
 }  // namespace nuk::ame

@@ -106,13 +106,15 @@ std::optional<LoadError> AddReactionFile(const TextFile& file, std::size_t which
     std::vector<std::string> header;
     bool inData = false;
     ReactionLine read;
+    const char* const end = file.bytes.data() + file.bytes.size();
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
         // Data lines as the AME files write them are read in one pass;
         // anything else, and every fault, the careful way below. A line
         // the fast reader takes is one the careful way would read too.
-        if (!ReadReactionLineFast(line, *layout, read)) {
+        if (!ReadReactionLineFast(line, static_cast<std::size_t>(end - line.data()), *layout,
+                                  read)) {
             if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
                 return error;
             }

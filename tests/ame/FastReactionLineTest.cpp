@@ -24,12 +24,30 @@ std::uint64_t Bits(double value) {
 
 // The one-pass reader takes a line only where ReadReactionLine takes it,
 // and reads the same nuclide and energies, doubles to the bit (a -0.0 is
-// no 0.0). Returns whether it took the line.
+// no 0.0), whether the line's bytes may be read past its end or must be
+// copied first. Returns whether it took the line.
 bool ExpectFastAgrees(std::string_view line, ReactionLayout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
+    std::string roomy(line);
+    roomy.append(kFastReactionLineReach, '7');  // what follows must not matter
     ReactionLine fast;
-    if (!ReadReactionLineFast(line, layout, fast)) {
+    ReactionLine copied;
+    const bool readInPlace = ReadReactionLineFast(std::string_view(roomy).substr(0, line.size()),
+                                                  roomy.size(), layout, fast);
+    const bool readCopied = ReadReactionLineFast(line, line.size(), layout, copied);
+    EXPECT_EQ(readInPlace, readCopied);
+    if (!readInPlace) {
         return false;
+    }
+    if (readCopied) {
+        EXPECT_EQ(copied.Z, fast.Z);
+        EXPECT_EQ(copied.A, fast.A);
+        for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
+            EXPECT_EQ(Bits(copied.energies[i].value), Bits(fast.energies[i].value));
+            EXPECT_EQ(Bits(copied.energies[i].sigma), Bits(fast.energies[i].sigma));
+            EXPECT_EQ(copied.energies[i].flag, fast.energies[i].flag);
+            EXPECT_EQ(copied.energies[i].sigmaPlaces, fast.energies[i].sigmaPlaces);
+        }
     }
     const auto careful = ReadReactionLine(line, layout, false);
     EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
