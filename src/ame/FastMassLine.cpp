@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 #include "ame/ColumnSets.h"
 #include "ame/DigitWords.h"
