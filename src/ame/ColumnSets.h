@@ -20,6 +20,7 @@
 #endif
 
 #include "ame/AmeLayout.h"
+#include "ame/DigitWords.h"
 #include "ame/Table.h"
 
 namespace nuk::ame::fast {
@@ -181,11 +182,6 @@ inline void SortBytes(const char* at, std::size_t length, LineBytes& out) {
 #endif
 }
 
-inline constexpr std::uint64_t kPowersOfTen[] = {
-    1ULL,           10ULL,           100ULL,          1000ULL,      10000ULL,
-    100000ULL,      1000000ULL,      10000000ULL,     100000000ULL, 1000000000ULL,
-    10000000000ULL, 100000000000ULL, 1000000000000ULL};
-
 #if defined(__SSE2__)
 // 0xFF in bytes From .. To - 1, 0 in the others.
 template <int From, int To>
@@ -259,8 +255,8 @@ inline std::uint64_t MantissaAt(const char* line, std::size_t length) {
 // one division rounds correctly: two of them in one instruction.
 template <ValueField Value, ValueField Sigma>
 inline std::array<double, 2> PairAt(const char* line, std::size_t length, double leading) {
-    constexpr auto value = static_cast<double>(kPowersOfTen[Value.decimals]);
-    constexpr auto sigma = static_cast<double>(kPowersOfTen[Sigma.decimals]);
+    constexpr auto value = static_cast<double>(kTenToThe[Value.decimals]);
+    constexpr auto sigma = static_cast<double>(kTenToThe[Sigma.decimals]);
     std::array<double, 2> pair;
 #if defined(__SSE2__)
     // [value high, value low, sigma high, sigma low] as [highs, lows].

@@ -25,6 +25,12 @@ inline std::uint64_t Load8(const char* at) {
 
 inline constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
 
+// 10^k for k = 0 .. 12, as whole numbers (each a double exactly, too).
+inline constexpr std::uint64_t kTenToThe[] = {
+    1ULL,           10ULL,           100ULL,          1000ULL,      10000ULL,
+    100000ULL,      1000000ULL,      10000000ULL,     100000000ULL, 1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL};
+
 // The number that eight digit values spell, one a byte, the most
 // significant in the lowest byte.
 inline std::uint64_t EightDigits(std::uint64_t values) {

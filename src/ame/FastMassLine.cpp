@@ -119,7 +119,7 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
     static_assert(PointIndex(micro) <= 6 && micro.decimals <= 6);
     read.template operator()<kMicroUValue>(
         entry.atomicMass, static_cast<double>(IntegerAt<columns.massInteger>(line)) *
-                              static_cast<double>(fast::kPowersOfTen[6 + micro.decimals]));
+                              static_cast<double>(kTenToThe[6 + micro.decimals]));
     entry.element.Assign(fast::TrimmedAt<kElement>(line, bytes.blanks));
     entry.betaDecayCode.Assign(fast::TrimmedAt<columns.decayCode>(line, bytes.blanks));
     return true;

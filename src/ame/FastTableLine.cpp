@@ -3,9 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "ame/AmeLayout.h"
+#include "ame/DigitWords.h"
+#include "ame/MassLine.h"
 #include "ame/RightJustifiedField.h"
 #include "format/TextHelpers.h"
 
@@ -20,61 +24,36 @@ static_assert(kColumns.lineWidth + fast::kFieldLoad <= kPaddedLine);
 
 constexpr GapColumns kGaps = GapColumnsOf(kColumns);
 
-// N - Z: blanks, then an optional minus sign and digits to the field's end.
-inline bool SignedAt(const char* line, int& value) {
-    constexpr TextField field = kNMinusZ;
-    const char* at = line + field.first - 1;
-    const char* const end = at + field.width;
-    while (at < end && *at == ' ') {
-        ++at;
-    }
-    const bool negative = at < end && *at == '-';
-    at += negative;
-    if (at == end) {
-        return false;
-    }
-    value = 0;
-    for (; at < end; ++at) {
-        if (*at < '0' || *at > '9') {
-            return false;
-        }
-        value = value * 10 + (*at - '0');
-    }
-    value = negative ? -value : value;
-    return true;
-}
-
 // Whole micro-u from the atomic mass's integer and the micro-u field, as
 // ReadMassLine joins them: false where it would take its long way or
 // refuses the field (negative, more than six digits before the point).
 inline bool AtomicMassMicroU(int integer, const fast::FieldRead& micro, double& value) {
-    constexpr std::uint64_t kPowers[] = {
-        1,        10,        100,        1000,        10000,        100000,       1000000,
-        10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
     if (micro.negative || micro.integerCount > 6 || micro.decimals > 6) {
         return false;
     }
     // The field's mantissa at its own decimals (mantissa holds eight).
-    const std::uint64_t digits = micro.mantissa / kPowers[8 - micro.decimals];
+    const std::uint64_t digits = micro.mantissa / kTenToThe[8 - micro.decimals];
     const std::uint64_t joined =
-        static_cast<std::uint64_t>(integer) * kPowers[6 + micro.decimals] + digits;
+        static_cast<std::uint64_t>(integer) * kTenToThe[6 + micro.decimals] + digits;
     if (joined >= fast::kExactMantissaLimit) {
         return false;
     }
-    value = static_cast<double>(joined) / static_cast<double>(kPowers[micro.decimals]);
+    value = static_cast<double>(joined) / static_cast<double>(kTenToThe[micro.decimals]);
     return true;
 }
 
 bool ReadLine(const char* line, MassEntry& entry) {
     // The identity: N - Z, N, Z, A, blanks in columns 20 and 28, an element.
-    int nMinusZ = 0;
+    // N - Z may be negative; N, Z, A and the atomic mass's integer with a
+    // sign are no data line to the careful reader either.
+    const std::optional<int> nMinusZ =
+        IntegerColumns(std::string_view(line, kIdentityWidth), kNMinusZ);
     int n = 0;
     int massInteger = 0;
-    if (line[19] != ' ' || line[27] != ' ' || !SignedAt(line, nMinusZ) ||
-        !fast::UnsignedAt<kN>(line, n) || !fast::UnsignedAt<kZ>(line, entry.Z) ||
-        !fast::UnsignedAt<kA>(line, entry.A) ||
+    if (line[19] != ' ' || line[27] != ' ' || !nMinusZ || !fast::UnsignedAt<kN>(line, n) ||
+        !fast::UnsignedAt<kZ>(line, entry.Z) || !fast::UnsignedAt<kA>(line, entry.A) ||
         !fast::UnsignedAt<kColumns.massInteger>(line, massInteger) || entry.Z > kMaxTableZ ||
-        entry.A < 1 || entry.A > kMaxTableA || n + entry.Z != entry.A || n - entry.Z != nMinusZ) {
+        entry.A < 1 || entry.A > kMaxTableA || n + entry.Z != entry.A || n - entry.Z != *nMinusZ) {
         return false;
     }
     // (Past the line's end the copy holds blanks, as the careful reader
