@@ -22,6 +22,20 @@ std::uint64_t Bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
 
+// The same nuclide and energies, doubles to the bit (a -0.0 is no 0.0).
+void ExpectSameLine(const ReactionLine& got, const ReactionLine& want) {
+    EXPECT_EQ(got.Z, want.Z);
+    EXPECT_EQ(got.A, want.A);
+    for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
+        SCOPED_TRACE("energy " + std::to_string(i));
+        EXPECT_EQ(Bits(got.energies[i].value), Bits(want.energies[i].value))
+            << got.energies[i].value << " " << want.energies[i].value;
+        EXPECT_EQ(Bits(got.energies[i].sigma), Bits(want.energies[i].sigma));
+        EXPECT_EQ(got.energies[i].flag, want.energies[i].flag);
+        EXPECT_EQ(got.energies[i].sigmaPlaces, want.energies[i].sigmaPlaces);
+    }
+}
+
 // The one-pass reader takes a line only where ReadReactionLine takes it,
 // and reads the same nuclide and energies, doubles to the bit (a -0.0 is
 // no 0.0), whether the line's bytes may be read past its end or must be
@@ -40,30 +54,15 @@ bool ExpectFastAgrees(std::string_view line, ReactionLayout layout) {
         return false;
     }
     if (readCopied) {
-        EXPECT_EQ(copied.Z, fast.Z);
-        EXPECT_EQ(copied.A, fast.A);
-        for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
-            EXPECT_EQ(Bits(copied.energies[i].value), Bits(fast.energies[i].value));
-            EXPECT_EQ(Bits(copied.energies[i].sigma), Bits(fast.energies[i].sigma));
-            EXPECT_EQ(copied.energies[i].flag, fast.energies[i].flag);
-            EXPECT_EQ(copied.energies[i].sigmaPlaces, fast.energies[i].sigmaPlaces);
-        }
+        SCOPED_TRACE("copied against read in place");
+        ExpectSameLine(copied, fast);
     }
     const auto careful = ReadReactionLine(line, layout, false);
     EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
     if (!careful) {
         return true;
     }
-    EXPECT_EQ(fast.Z, careful->Z);
-    EXPECT_EQ(fast.A, careful->A);
-    for (std::size_t i = 0; i < kReactionValuesPerFile; ++i) {
-        SCOPED_TRACE("energy " + std::to_string(i));
-        EXPECT_EQ(Bits(fast.energies[i].value), Bits(careful->energies[i].value))
-            << fast.energies[i].value << " " << careful->energies[i].value;
-        EXPECT_EQ(Bits(fast.energies[i].sigma), Bits(careful->energies[i].sigma));
-        EXPECT_EQ(fast.energies[i].flag, careful->energies[i].flag);
-        EXPECT_EQ(fast.energies[i].sigmaPlaces, careful->energies[i].sigmaPlaces);
-    }
+    ExpectSameLine(fast, *careful);
     return true;
 }
 
