@@ -238,6 +238,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         return std::nullopt;
     };
     const char* const end = file.bytes.data() + file.bytes.size();
+    MassEntry scratch;
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
@@ -245,16 +246,18 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         // Data lines as the AME files and MassTable.dat write them are read
         // in one pass; anything else, and every fault, the careful way below.
         if (layout) {
-            MassEntry& entry = entries.emplace_back();
-            if (tableLines ? ReadTableLineFast(line, entry)
+            // Read into the one entry kept for the loop (the readers write
+            // every field of it), then appended: an entry made in place
+            // would be zeroed first, which costs a tenth of reading it.
+            if (tableLines ? ReadTableLineFast(line, scratch)
                            : ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()),
-                                              *layout, entry)) {
+                                              *layout, scratch)) {
+                entries.push_back(scratch);
                 if (auto error = take(lineNumber)) {
                     return *error;
                 }
                 continue;
             }
-            entries.pop_back();
         }
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;

@@ -170,7 +170,10 @@ bool Table::SetEnergies(int Z, int A, ReactionEnergy first, std::span<const Meas
         return false;
     }
     if (energies_.size() != entries_.size()) {
-        energies_.resize(entries_.size());
+        // Copies of one value: value-initialising each of thousands of
+        // entries in place zeroes them one by one, which costs more.
+        static constexpr std::array<Measured, kReactionEnergyCount> kNotGiven{};
+        energies_.resize(entries_.size(), kNotGiven);
     }
     std::copy(
         values.begin(), values.end(),

@@ -44,6 +44,22 @@ void ExpectSameEntry(const MassEntry& fast, const MassEntry& careful) {
     ExpectSameMeasured(fast.atomicMass, careful.atomicMass, "atomic mass");
 }
 
+// What an entry holds before a line is read into it: values no line reads
+// as, so that a field the reader leaves as it was shows. (A loader reads
+// every line into the same entry.)
+MassEntry HeldBefore() {
+    MassEntry entry;
+    entry.Z = 999;
+    entry.A = 998;
+    entry.element.Assign("Xx");
+    entry.betaDecayCode.Assign("Q");
+    for (Measured* measured :
+         {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay, &entry.atomicMass}) {
+        *measured = Measured{-123.25, 7.5, Flag::Estimated, 9};
+    }
+    return entry;
+}
+
 // The one-pass reader takes a line only where ReadMassLine takes it, and
 // reads the same entry, whether the line's bytes may be read past its end
 // or must be copied first. Returns whether it took the line.
@@ -51,8 +67,8 @@ bool ExpectFastAgrees(std::string_view line, Layout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
     std::string roomy(line);
     roomy.append(kFastLineReach, '7');  // what follows must not matter
-    MassEntry inPlace;
-    MassEntry copied;
+    MassEntry inPlace = HeldBefore();
+    MassEntry copied = HeldBefore();
     const bool readInPlace = ReadMassLineFast(std::string_view(roomy).substr(0, line.size()),
                                               roomy.size(), layout, inPlace);
     const bool readCopied = ReadMassLineFast(line, line.size(), layout, copied);
@@ -201,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 // whether it took the line.
 bool ExpectTableFastAgrees(std::string_view line) {
     SCOPED_TRACE("MassTable.dat line \"" + std::string(line) + "\"");
-    MassEntry fast;
+    MassEntry fast = HeldBefore();
     if (!ReadTableLineFast(line, fast)) {
         return false;
     }

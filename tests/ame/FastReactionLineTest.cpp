@@ -36,6 +36,17 @@ void ExpectSameLine(const ReactionLine& got, const ReactionLine& want) {
     }
 }
 
+// What a line is read into: values no line reads as, so that a value the
+// reader leaves as it was shows. (A loader reads every line into the same
+// one.)
+ReactionLine HeldBefore() {
+    ReactionLine held;
+    held.Z = 999;
+    held.A = 998;
+    held.energies.fill(Measured{-123.25, 7.5, Flag::Estimated, 9});
+    return held;
+}
+
 // The one-pass reader takes a line only where ReadReactionLine takes it,
 // and reads the same nuclide and energies, doubles to the bit (a -0.0 is
 // no 0.0), whether the line's bytes may be read past its end or must be
@@ -44,8 +55,8 @@ bool ExpectFastAgrees(std::string_view line, ReactionLayout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
     std::string roomy(line);
     roomy.append(kFastReactionLineReach, '7');  // what follows must not matter
-    ReactionLine fast;
-    ReactionLine copied;
+    ReactionLine fast = HeldBefore();
+    ReactionLine copied = HeldBefore();
     const bool readInPlace = ReadReactionLineFast(std::string_view(roomy).substr(0, line.size()),
                                                   roomy.size(), layout, fast);
     const bool readCopied = ReadReactionLineFast(line, line.size(), layout, copied);
