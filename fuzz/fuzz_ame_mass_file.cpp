@@ -1,8 +1,8 @@
 // Arbitrary bytes as an AME mass file (or MassTable.dat): the loader must
 // neither crash nor hang, and a table it accepts must find each of its
 // nuclides at (Z, A), in order of A, then Z. Every line a one-pass reader
-// takes, in either layout or as a line of MassTable.dat, ReadMassLine must
-// take with the same entry.
+// takes, in either layout (with each instruction set this processor has) or
+// as a line of MassTable.dat, ReadMassLine must take with the same entry.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 
 #include "ame/FastMassLine.h"
 #include "ame/FastTableLine.h"
+#include "ame/InstructionSet.h"
 #include "ame/MassLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
@@ -35,13 +36,13 @@ void CheckFastReading(std::string_view text) {
     while (cursor.Next(line)) {
         const auto readable = static_cast<std::size_t>(text.data() + text.size() - line.data());
         for (const auto layout : {nuk::ame::Layout::Ame2003, nuk::ame::Layout::Ame2020}) {
-            nuk::ame::MassEntry fast;
-            if (!nuk::ame::ReadMassLineFast(line, readable, layout, fast)) {
-                continue;
-            }
             const auto careful = nuk::ame::ReadMassLine(line, layout);
-            if (!careful || !SameEntry(*careful, fast)) {
-                std::abort();
+            for (const auto set : nuk::ame::InstructionSetsHere()) {
+                nuk::ame::MassEntry fast;
+                if (nuk::ame::ReadMassLineFast(line, readable, layout, fast, set) &&
+                    (!careful || !SameEntry(*careful, fast))) {
+                    std::abort();
+                }
             }
         }
         nuk::ame::MassEntry fast;

@@ -1,7 +1,8 @@
 // Arbitrary bytes as both reaction-energy files of an edition whose mass
 // file holds the lightest nuclides: no crash, no hang, and energies only for
 // nuclides of the mass file. Every line the one-pass reader takes, in either
-// layout, ReadReactionLine must take with the same nuclide and energies.
+// layout and with each instruction set this processor has, ReadReactionLine
+// must take with the same nuclide and energies.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "ame/FastReactionLine.h"
+#include "ame/InstructionSet.h"
 #include "ame/ReactionLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
@@ -24,17 +26,19 @@ void CheckFastReading(std::string_view text) {
         const auto readable = static_cast<std::size_t>(text.data() + text.size() - line.data());
         for (const auto layout :
              {nuk::ame::ReactionLayout::Ame2003, nuk::ame::ReactionLayout::Ame2020}) {
-            nuk::ame::ReactionLine fast;
-            if (!nuk::ame::ReadReactionLineFast(line, readable, layout, fast)) {
-                continue;
-            }
-            const auto careful = nuk::ame::ReadReactionLine(line, layout, false);
-            if (!careful || careful->Z != fast.Z || careful->A != fast.A) {
-                std::abort();
-            }
-            for (std::size_t i = 0; i < fast.energies.size(); ++i) {
-                if (!nuk::fuzz::SameBits(careful->energies[i], fast.energies[i])) {
+            for (const auto set : nuk::ame::InstructionSetsHere()) {
+                nuk::ame::ReactionLine fast;
+                if (!nuk::ame::ReadReactionLineFast(line, readable, layout, fast, set)) {
+                    continue;
+                }
+                const auto careful = nuk::ame::ReadReactionLine(line, layout, false);
+                if (!careful || careful->Z != fast.Z || careful->A != fast.A) {
                     std::abort();
+                }
+                for (std::size_t i = 0; i < fast.energies.size(); ++i) {
+                    if (!nuk::fuzz::SameBits(careful->energies[i], fast.energies[i])) {
+                        std::abort();
+                    }
                 }
             }
         }

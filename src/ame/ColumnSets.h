@@ -5,7 +5,11 @@
 // (digits, blanks, minus signs, points, "#"); every rule a data line keeps
 // is then a handful of operations on a few such sets for the whole line,
 // worked out at compile time from the layout, instead of a walk over each
-// field; and the values' digits are read many at a time.
+// field; and the values' digits are read many at a time. Where the
+// processor has AVX-512, the bytes are sorted 64 at a time (InstructionSet.h):
+// a reader compiles its line function once more for it, with
+// NUK_AVX512_TARGET and gnu::flatten, so that everything it calls here is
+// compiled into it for those instructions.
 
 #include <algorithm>
 #include <array>
@@ -15,13 +19,19 @@
 #include <string_view>
 #include <utility>
 
+#include "ame/AmeLayout.h"
+#include "ame/DigitWords.h"
+#include "ame/InstructionSet.h"
+#include "ame/Table.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-#include "ame/AmeLayout.h"
-#include "ame/DigitWords.h"
-#include "ame/Table.h"
+#if NUK_AVX512_READERS
+#include <immintrin.h>
+// What the AVX-512 readers are compiled for (ProcessorHas checks the same).
+#define NUK_AVX512_TARGET "avx512f,avx512bw,bmi,bmi2"
+#endif
 
 namespace nuk::ame::fast {
 
@@ -155,11 +165,50 @@ inline void SortBlock(const char* at, std::size_t length, LineBytes& out) {
 }
 #endif
 
-// Sorts the line's bytes up to the layout's width; every line read here
-// reaches Shortest columns.
+#if NUK_AVX512_READERS
+// SortBytes with 64-byte comparisons, whose results are the sets' words
+// themselves. Loads kSetReach bytes whatever the width: the columns past
+// the line's end are masked by their number, as SortBlock masks them.
+template <std::size_t Width>
+[[gnu::target(NUK_AVX512_TARGET)]] inline void SortBytesAvx512(const char* at, std::size_t length,
+                                                               LineBytes& out) {
+    static_assert(Width <= kSetReach && kSetReach == 2 * 64 + 16);
+    std::uint64_t digits[kWords];
+    std::uint64_t blanks[kWords];
+    std::uint64_t minus[kWords];
+    std::uint64_t dots[kWords];
+    std::uint64_t hashes[kWords];
+    for (std::size_t word = 0; word < kWords; ++word) {
+        const char* from = at + 64 * word;
+        const __m512i bytes =
+            word < 2
+                ? _mm512_loadu_si512(from)
+                : _mm512_zextsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        // BZHI keeps every bit for a count of 64 or more.
+        const std::uint64_t inLine = _bzhi_u64(
+            ~std::uint64_t{0}, static_cast<unsigned>(length > 64 * word ? length - 64 * word : 0));
+        digits[word] =
+            inLine & _mm512_cmplt_epu8_mask(_mm512_sub_epi8(bytes, _mm512_set1_epi8('0')),
+                                            _mm512_set1_epi8(10));
+        blanks[word] = ~inLine | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' '));
+        minus[word] = inLine & _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('-'));
+        dots[word] = inLine & _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('.'));
+        hashes[word] = inLine & _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('#'));
+    }
+    auto put = [](ColumnSet& set, const std::uint64_t(&words)[kWords]) {
+        set.low = (static_cast<Low128>(words[1]) << 64) | words[0];
+        set.high = words[2];
+    };
+    put(out.digits, digits);
+    put(out.blanks, blanks);
+    put(out.minus, minus);
+    put(out.dots, dots);
+    put(out.hashes, hashes);
+}
+#endif
+
 template <std::size_t Width, std::size_t Shortest>
-inline void SortBytes(const char* at, std::size_t length, LineBytes& out) {
-    static_assert(Width <= kSetReach && Shortest <= Width);
+inline void SortBytesBaseline(const char* at, std::size_t length, LineBytes& out) {
 #if defined(__SSE2__)
     [&]<std::size_t... Chunk>(std::index_sequence<Chunk...>) {
         (SortBlock<Chunk, (16 * Chunk + 16 > Shortest)>(at, length, out), ...);
@@ -180,6 +229,23 @@ inline void SortBytes(const char* at, std::size_t length, LineBytes& out) {
         out.hashes.OrWord(column / 64, c == '#' ? bit : 0);
     }
 #endif
+}
+
+// Sorts the line's bytes up to the layout's width; every line read here
+// reaches Shortest columns. Set: InstructionSet::Avx512 only inside a
+// function compiled for NUK_AVX512_TARGET.
+template <std::size_t Width, std::size_t Shortest, InstructionSet Set = InstructionSet::Baseline>
+inline void SortBytes(const char* at, std::size_t length, LineBytes& out) {
+    static_assert(Width <= kSetReach && Shortest <= Width);
+    if constexpr (Set == InstructionSet::Avx512) {
+#if NUK_AVX512_READERS
+        SortBytesAvx512<Width>(at, length, out);
+#else
+        static_assert(Set != InstructionSet::Avx512, "this build has no AVX-512 readers");
+#endif
+    } else {
+        SortBytesBaseline<Width, Shortest>(at, length, out);
+    }
 }
 
 #if defined(__SSE2__)

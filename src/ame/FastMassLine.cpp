@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -70,7 +71,7 @@ constexpr std::size_t MinimumLength(const LayoutColumns& layout) {
     return length;
 }
 
-template <Layout L>
+template <Layout L, InstructionSet Set>
 bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
     constexpr const LayoutColumns& columns = ColumnsOf(L);
     static constexpr fast::FieldSets sets = SetsOf(columns);
@@ -82,7 +83,7 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
         return false;
     }
     LineBytes bytes;
-    fast::SortBytes<columns.lineWidth, MinimumLength(columns)>(line, length, bytes);
+    fast::SortBytes<columns.lineWidth, MinimumLength(columns), Set>(line, length, bytes);
     ColumnSet numberPoints;
     ColumnSet starColumns;
     unsigned numbers = 0;
@@ -125,10 +126,20 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
     return true;
 }
 
+#if NUK_AVX512_READERS
+template <Layout L>
+[[gnu::target(NUK_AVX512_TARGET), gnu::flatten]] bool ReadLineAvx512(const char* line,
+                                                                     std::size_t length,
+                                                                     MassEntry& entry) {
+    return ReadLine<L, InstructionSet::Avx512>(line, length, entry);
+}
+#endif
+
 }  // namespace
 
-bool ReadMassLineFast(std::string_view line, std::size_t readable, Layout layout,
-                      MassEntry& entry) {
+bool ReadMassLineFast(std::string_view line, std::size_t readable, Layout layout, MassEntry& entry,
+                      InstructionSet set) {
+    assert(ProcessorHas(set));
     const char* at = line.data();
     // The file's last lines: their bytes copied, blanks after them.
     std::array<char, kFastLineReach> copy;
@@ -140,8 +151,15 @@ bool ReadMassLineFast(std::string_view line, std::size_t readable, Layout layout
         std::memcpy(copy.data(), line.data(), line.size());
         at = copy.data();
     }
-    return layout == Layout::Ame2003 ? ReadLine<Layout::Ame2003>(at, line.size(), entry)
-                                     : ReadLine<Layout::Ame2020>(at, line.size(), entry);
+#if NUK_AVX512_READERS
+    if (set == InstructionSet::Avx512) {
+        return layout == Layout::Ame2003 ? ReadLineAvx512<Layout::Ame2003>(at, line.size(), entry)
+                                         : ReadLineAvx512<Layout::Ame2020>(at, line.size(), entry);
+    }
+#endif
+    return layout == Layout::Ame2003
+               ? ReadLine<Layout::Ame2003, InstructionSet::Baseline>(at, line.size(), entry)
+               : ReadLine<Layout::Ame2020, InstructionSet::Baseline>(at, line.size(), entry);
 }
 
 }  // namespace nuk::ame

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ame/AmeLayout.h"
+#include "ame/InstructionSet.h"
 #include "ame/Table.h"
 
 namespace nuk::ame {
@@ -20,7 +21,9 @@ inline constexpr std::size_t kFastLineReach = 144;
 // True, with entry filled in (but its lineNumber), when line is a data line
 // of the layout as ReadMassLine(line, layout) reads it; false when it is
 // anything else or cannot be read this way. readable: the bytes that may be
-// loaded from line.data() on (at least line.size()).
-bool ReadMassLineFast(std::string_view line, std::size_t readable, Layout layout, MassEntry& entry);
+// loaded from line.data() on (at least line.size()). set: one the processor
+// has; a loader asks FastestInstructionSet once for all its lines.
+bool ReadMassLineFast(std::string_view line, std::size_t readable, Layout layout, MassEntry& entry,
+                      InstructionSet set = FastestInstructionSet());
 
 }  // namespace nuk::ame

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <utility>
 
@@ -33,7 +34,7 @@ constexpr fast::FieldSets SetsOf(const ReactionColumns& columns) {
 // The energies of a line whose every value stands as the files place it
 // (its point or "#" in its column, a "*" just before it), all at once; the
 // files' own lines are nearly all so. False for any other line.
-template <ReactionLayout L>
+template <ReactionLayout L, InstructionSet Set>
 bool ReadPlacedValues(const char* line, std::size_t length, ReactionLine& out) {
     constexpr const ReactionColumns& columns = ColumnsOf(L);
     static constexpr fast::FieldSets sets = SetsOf(columns);
@@ -41,7 +42,7 @@ bool ReadPlacedValues(const char* line, std::size_t length, ReactionLine& out) {
     static_assert(std::ranges::all_of(columns.values,
                                       [](const ValueField& field) { return field.decimals >= 1; }));
     fast::LineBytes bytes;
-    fast::SortBytes<columns.lineWidth, kReactionIdentityWidth>(line, length, bytes);
+    fast::SortBytes<columns.lineWidth, kReactionIdentityWidth, Set>(line, length, bytes);
     fast::ColumnSet numberPoints;
     fast::ColumnSet starColumns;
     unsigned numbers = 0;
@@ -86,16 +87,26 @@ bool ReadJustifiedValues(std::string_view line, ReactionLine& out) {
     return read;
 }
 
-template <ReactionLayout L>
+template <ReactionLayout L, InstructionSet Set>
 bool ReadLine(std::string_view line, const char* at, ReactionLine& out) {
     return ReadIdentity(at, out) &&
-           (ReadPlacedValues<L>(at, line.size(), out) || ReadJustifiedValues<L>(line, out));
+           (ReadPlacedValues<L, Set>(at, line.size(), out) || ReadJustifiedValues<L>(line, out));
 }
+
+#if NUK_AVX512_READERS
+template <ReactionLayout L>
+[[gnu::target(NUK_AVX512_TARGET), gnu::flatten]] bool ReadLineAvx512(std::string_view line,
+                                                                     const char* at,
+                                                                     ReactionLine& out) {
+    return ReadLine<L, InstructionSet::Avx512>(line, at, out);
+}
+#endif
 
 }  // namespace
 
 bool ReadReactionLineFast(std::string_view line, std::size_t readable, ReactionLayout layout,
-                          ReactionLine& out) {
+                          ReactionLine& out, InstructionSet set) {
+    assert(ProcessorHas(set));
     if (line.size() < kReactionIdentityWidth || line.size() > ColumnsOf(layout).lineWidth) {
         return false;
     }
@@ -107,8 +118,16 @@ bool ReadReactionLineFast(std::string_view line, std::size_t readable, ReactionL
         std::memcpy(copy.data(), line.data(), line.size());
         at = copy.data();
     }
-    return layout == ReactionLayout::Ame2003 ? ReadLine<ReactionLayout::Ame2003>(line, at, out)
-                                             : ReadLine<ReactionLayout::Ame2020>(line, at, out);
+#if NUK_AVX512_READERS
+    if (set == InstructionSet::Avx512) {
+        return layout == ReactionLayout::Ame2003
+                   ? ReadLineAvx512<ReactionLayout::Ame2003>(line, at, out)
+                   : ReadLineAvx512<ReactionLayout::Ame2020>(line, at, out);
+    }
+#endif
+    return layout == ReactionLayout::Ame2003
+               ? ReadLine<ReactionLayout::Ame2003, InstructionSet::Baseline>(line, at, out)
+               : ReadLine<ReactionLayout::Ame2020, InstructionSet::Baseline>(line, at, out);
 }
 
 }  // namespace nuk::ame

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ame/AmeLayout.h"
+#include "ame/InstructionSet.h"
 #include "ame/ReactionLine.h"
 
 namespace nuk::ame {
@@ -21,8 +22,9 @@ inline constexpr std::size_t kFastReactionLineReach = 144;
 // left as they were), when line is a data line of the layout as
 // ReadReactionLine(line, layout, ...) reads it; false when it is anything
 // else or cannot be read this way. readable: the bytes that may be loaded
-// from line.data() on (at least line.size()).
+// from line.data() on (at least line.size()). set: one the processor has;
+// a loader asks FastestInstructionSet once for all its lines.
 bool ReadReactionLineFast(std::string_view line, std::size_t readable, ReactionLayout layout,
-                          ReactionLine& out);
+                          ReactionLine& out, InstructionSet set = FastestInstructionSet());
 
 }  // namespace nuk::ame

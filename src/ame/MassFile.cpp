@@ -107,14 +107,15 @@ std::optional<LoadError> AddReactionFile(const TextFile& file, std::size_t which
     bool inData = false;
     ReactionLine read;
     const char* const end = file.bytes.data() + file.bytes.size();
+    const InstructionSet instructions = FastestInstructionSet();
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
         // Data lines as the AME files write them are read in one pass;
         // anything else, and every fault, the careful way below. A line
         // the fast reader takes is one the careful way would read too.
-        if (!ReadReactionLineFast(line, static_cast<std::size_t>(end - line.data()), *layout,
-                                  read)) {
+        if (!ReadReactionLineFast(line, static_cast<std::size_t>(end - line.data()), *layout, read,
+                                  instructions)) {
             if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
                 return error;
             }
@@ -238,6 +239,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         return std::nullopt;
     };
     const char* const end = file.bytes.data() + file.bytes.size();
+    const InstructionSet instructions = FastestInstructionSet();
     MassEntry scratch;
     LineCursor cursor(file.bytes);
     std::string_view line;
@@ -251,7 +253,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
             // would be zeroed first, which costs a tenth of reading it.
             if (tableLines ? ReadTableLineFast(line, scratch)
                            : ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()),
-                                              *layout, scratch)) {
+                                              *layout, scratch, instructions)) {
                 entries.push_back(scratch);
                 if (auto error = take(lineNumber)) {
                     return *error;

@@ -9,6 +9,7 @@
 
 #include "ame/FastMassLine.h"
 #include "ame/FastTableLine.h"
+#include "ame/InstructionSet.h"
 #include "ame/MassLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
@@ -61,30 +62,40 @@ MassEntry HeldBefore() {
 }
 
 // The one-pass reader takes a line only where ReadMassLine takes it, and
-// reads the same entry, whether the line's bytes may be read past its end
-// or must be copied first. Returns whether it took the line.
+// reads the same entry, with every instruction set this processor has,
+// whether the line's bytes may be read past its end or must be copied
+// first. Returns whether it took the line.
 bool ExpectFastAgrees(std::string_view line, Layout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
     std::string roomy(line);
     roomy.append(kFastLineReach, '7');  // what follows must not matter
-    MassEntry inPlace = HeldBefore();
-    MassEntry copied = HeldBefore();
-    const bool readInPlace = ReadMassLineFast(std::string_view(roomy).substr(0, line.size()),
-                                              roomy.size(), layout, inPlace);
-    const bool readCopied = ReadMassLineFast(line, line.size(), layout, copied);
-    EXPECT_EQ(readInPlace, readCopied);
-    if (!readInPlace && !readCopied) {
-        return false;
-    }
     const auto careful = ReadMassLine(line, layout);
-    EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
-    if (careful) {
-        ExpectSameEntry(readInPlace ? inPlace : copied, *careful);
-        if (readInPlace && readCopied) {
-            ExpectSameEntry(copied, *careful);
+    bool taken = false;
+    for (const InstructionSet set : InstructionSetsHere()) {
+        SCOPED_TRACE(NameOf(set));
+        MassEntry inPlace = HeldBefore();
+        MassEntry copied = HeldBefore();
+        const bool readInPlace = ReadMassLineFast(std::string_view(roomy).substr(0, line.size()),
+                                                  roomy.size(), layout, inPlace, set);
+        const bool readCopied = ReadMassLineFast(line, line.size(), layout, copied, set);
+        EXPECT_EQ(readInPlace, readCopied);
+        if (set == InstructionSet::Baseline) {
+            taken = readInPlace || readCopied;
+        } else {
+            EXPECT_EQ(readInPlace || readCopied, taken) << "the sets disagree";
+        }
+        if (!readInPlace && !readCopied) {
+            continue;
+        }
+        EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
+        if (careful) {
+            ExpectSameEntry(readInPlace ? inPlace : copied, *careful);
+            if (readInPlace && readCopied) {
+                ExpectSameEntry(copied, *careful);
+            }
         }
     }
-    return true;
+    return taken;
 }
 
 struct ShippedFile {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ame/FastReactionLine.h"
+#include "ame/InstructionSet.h"
 #include "ame/ReactionLine.h"
 #include "ame/TextFile.h"
 #include "support/LineEdits.h"
@@ -49,32 +50,41 @@ ReactionLine HeldBefore() {
 
 // The one-pass reader takes a line only where ReadReactionLine takes it,
 // and reads the same nuclide and energies, doubles to the bit (a -0.0 is
-// no 0.0), whether the line's bytes may be read past its end or must be
-// copied first. Returns whether it took the line.
+// no 0.0), with every instruction set this processor has, whether the
+// line's bytes may be read past its end or must be copied first. Returns
+// whether it took the line.
 bool ExpectFastAgrees(std::string_view line, ReactionLayout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
     std::string roomy(line);
     roomy.append(kFastReactionLineReach, '7');  // what follows must not matter
-    ReactionLine fast = HeldBefore();
-    ReactionLine copied = HeldBefore();
-    const bool readInPlace = ReadReactionLineFast(std::string_view(roomy).substr(0, line.size()),
-                                                  roomy.size(), layout, fast);
-    const bool readCopied = ReadReactionLineFast(line, line.size(), layout, copied);
-    EXPECT_EQ(readInPlace, readCopied);
-    if (!readInPlace) {
-        return false;
-    }
-    if (readCopied) {
-        SCOPED_TRACE("copied against read in place");
-        ExpectSameLine(copied, fast);
-    }
     const auto careful = ReadReactionLine(line, layout, false);
-    EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
-    if (!careful) {
-        return true;
+    bool taken = false;
+    for (const InstructionSet set : InstructionSetsHere()) {
+        SCOPED_TRACE(NameOf(set));
+        ReactionLine fast = HeldBefore();
+        ReactionLine copied = HeldBefore();
+        const bool readInPlace = ReadReactionLineFast(
+            std::string_view(roomy).substr(0, line.size()), roomy.size(), layout, fast, set);
+        const bool readCopied = ReadReactionLineFast(line, line.size(), layout, copied, set);
+        EXPECT_EQ(readInPlace, readCopied);
+        if (set == InstructionSet::Baseline) {
+            taken = readInPlace;
+        } else {
+            EXPECT_EQ(readInPlace, taken) << "the sets disagree";
+        }
+        if (!readInPlace) {
+            continue;
+        }
+        if (readCopied) {
+            SCOPED_TRACE("copied against read in place");
+            ExpectSameLine(copied, fast);
+        }
+        EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
+        if (careful) {
+            ExpectSameLine(fast, *careful);
+        }
     }
-    ExpectSameLine(fast, *careful);
-    return true;
+    return taken;
 }
 
 struct ShippedFile {
