@@ -63,35 +63,36 @@ MassEntry HeldBefore() {
 
 // The one-pass reader takes a line only where ReadMassLine takes it, and
 // reads the same entry, with every instruction set this processor has,
-// whether the line's bytes may be read past its end or must be copied
-// first. Returns whether it took the line.
+// whether the line is copied first or read in place with anything after it.
+// Returns whether it took the line.
 bool ExpectFastAgrees(std::string_view line, Layout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
-    std::string roomy(line);
-    roomy.append(kFastLineReach, '7');  // what follows must not matter
-    const auto careful = ReadMassLine(line, layout);
-    bool taken = false;
-    for (const InstructionSet set : InstructionSetsHere()) {
-        SCOPED_TRACE(NameOf(set));
-        MassEntry inPlace = HeldBefore();
-        MassEntry copied = HeldBefore();
-        const bool readInPlace = ReadMassLineFast(std::string_view(roomy).substr(0, line.size()),
-                                                  roomy.size(), layout, inPlace, set);
-        const bool readCopied = ReadMassLineFast(line, line.size(), layout, copied, set);
-        EXPECT_EQ(readInPlace, readCopied);
-        if (set == InstructionSet::Baseline) {
-            taken = readInPlace || readCopied;
-        } else {
-            EXPECT_EQ(readInPlace || readCopied, taken) << "the sets disagree";
-        }
-        if (!readInPlace && !readCopied) {
-            continue;
-        }
+    MassEntry first = HeldBefore();
+    const bool taken = ReadMassLineFast(line, line.size(), layout, first, InstructionSet::Baseline);
+    if (taken) {
+        const auto careful = ReadMassLine(line, layout);
         EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
         if (careful) {
-            ExpectSameEntry(readInPlace ? inPlace : copied, *careful);
-            if (readInPlace && readCopied) {
-                ExpectSameEntry(copied, *careful);
+            ExpectSameEntry(first, *careful);
+        }
+    }
+    for (const InstructionSet set : InstructionSetsHere()) {
+        SCOPED_TRACE(NameOf(set));
+        MassEntry copied = HeldBefore();
+        EXPECT_EQ(ReadMassLineFast(line, line.size(), layout, copied, set), taken);
+        if (taken) {
+            ExpectSameEntry(copied, first);
+        }
+        for (const char after : test::kAfterTheLine) {
+            SCOPED_TRACE(std::string("read in place, \"") + after + "\" after the line");
+            std::string roomy(line);
+            roomy.append(kFastLineReach, after);
+            MassEntry inPlace = HeldBefore();
+            EXPECT_EQ(ReadMassLineFast(std::string_view(roomy).substr(0, line.size()), roomy.size(),
+                                       layout, inPlace, set),
+                      taken);
+            if (taken) {
+                ExpectSameEntry(inPlace, first);
             }
         }
     }

@@ -50,38 +50,39 @@ ReactionLine HeldBefore() {
 
 // The one-pass reader takes a line only where ReadReactionLine takes it,
 // and reads the same nuclide and energies, doubles to the bit (a -0.0 is
-// no 0.0), with every instruction set this processor has, whether the
-// line's bytes may be read past its end or must be copied first. Returns
-// whether it took the line.
+// no 0.0), with every instruction set this processor has, whether the line
+// is copied first or read in place with anything after it. Returns whether
+// it took the line.
 bool ExpectFastAgrees(std::string_view line, ReactionLayout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
-    std::string roomy(line);
-    roomy.append(kFastReactionLineReach, '7');  // what follows must not matter
-    const auto careful = ReadReactionLine(line, layout, false);
-    bool taken = false;
-    for (const InstructionSet set : InstructionSetsHere()) {
-        SCOPED_TRACE(NameOf(set));
-        ReactionLine fast = HeldBefore();
-        ReactionLine copied = HeldBefore();
-        const bool readInPlace = ReadReactionLineFast(
-            std::string_view(roomy).substr(0, line.size()), roomy.size(), layout, fast, set);
-        const bool readCopied = ReadReactionLineFast(line, line.size(), layout, copied, set);
-        EXPECT_EQ(readInPlace, readCopied);
-        if (set == InstructionSet::Baseline) {
-            taken = readInPlace;
-        } else {
-            EXPECT_EQ(readInPlace, taken) << "the sets disagree";
-        }
-        if (!readInPlace) {
-            continue;
-        }
-        if (readCopied) {
-            SCOPED_TRACE("copied against read in place");
-            ExpectSameLine(copied, fast);
-        }
+    ReactionLine first = HeldBefore();
+    const bool taken =
+        ReadReactionLineFast(line, line.size(), layout, first, InstructionSet::Baseline);
+    if (taken) {
+        const auto careful = ReadReactionLine(line, layout, false);
         EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
         if (careful) {
-            ExpectSameLine(fast, *careful);
+            ExpectSameLine(first, *careful);
+        }
+    }
+    for (const InstructionSet set : InstructionSetsHere()) {
+        SCOPED_TRACE(NameOf(set));
+        ReactionLine copied = HeldBefore();
+        EXPECT_EQ(ReadReactionLineFast(line, line.size(), layout, copied, set), taken);
+        if (taken) {
+            ExpectSameLine(copied, first);
+        }
+        for (const char after : test::kAfterTheLine) {
+            SCOPED_TRACE(std::string("read in place, \"") + after + "\" after the line");
+            std::string roomy(line);
+            roomy.append(kFastReactionLineReach, after);
+            ReactionLine inPlace = HeldBefore();
+            EXPECT_EQ(ReadReactionLineFast(std::string_view(roomy).substr(0, line.size()),
+                                           roomy.size(), layout, inPlace, set),
+                      taken);
+            if (taken) {
+                ExpectSameLine(inPlace, first);
+            }
         }
     }
     return taken;

@@ -8,6 +8,11 @@
 
 namespace nuk::test {
 
+// What may follow a line a one-pass reader reads in place: it must read the
+// line the same whatever follows. A digit must not lengthen a value cut
+// short, nor a point or "#" complete it.
+inline constexpr std::string_view kAfterTheLine = "7.#";
+
 // Each column of line changed to each character that means something in a
 // field, then line cut short at each length, each handed to tryOne, which
 // says whether its reader took the text; how many were taken.
