@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReadEveryWay.h"
 #include "ame/FastMassLine.h"
 #include "ame/FastTableLine.h"
 #include "ame/InstructionSet.h"
@@ -67,36 +68,21 @@ MassEntry HeldBefore() {
 // Returns whether it took the line.
 bool ExpectFastAgrees(std::string_view line, Layout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
-    MassEntry first = HeldBefore();
-    const bool taken = ReadMassLineFast(line, line.size(), layout, first, InstructionSet::Baseline);
-    if (taken) {
-        const auto careful = ReadMassLine(line, layout);
-        EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
-        if (careful) {
-            ExpectSameEntry(first, *careful);
-        }
+    const auto fast = test::ReadAlikeEveryWay(
+        line, kFastLineReach, HeldBefore(),
+        [layout](std::string_view text, std::size_t readable, MassEntry& out, InstructionSet set) {
+            return ReadMassLineFast(text, readable, layout, out, set);
+        },
+        ExpectSameEntry);
+    if (!fast) {
+        return false;
     }
-    for (const InstructionSet set : InstructionSetsHere()) {
-        SCOPED_TRACE(NameOf(set));
-        MassEntry copied = HeldBefore();
-        EXPECT_EQ(ReadMassLineFast(line, line.size(), layout, copied, set), taken);
-        if (taken) {
-            ExpectSameEntry(copied, first);
-        }
-        for (const char after : test::kAfterTheLine) {
-            SCOPED_TRACE(std::string("read in place, \"") + after + "\" after the line");
-            std::string roomy(line);
-            roomy.append(kFastLineReach, after);
-            MassEntry inPlace = HeldBefore();
-            EXPECT_EQ(ReadMassLineFast(std::string_view(roomy).substr(0, line.size()), roomy.size(),
-                                       layout, inPlace, set),
-                      taken);
-            if (taken) {
-                ExpectSameEntry(inPlace, first);
-            }
-        }
+    const auto careful = ReadMassLine(line, layout);
+    EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
+    if (careful) {
+        ExpectSameEntry(*fast, *careful);
     }
-    return taken;
+    return true;
 }
 
 struct ShippedFile {

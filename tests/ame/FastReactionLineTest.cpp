@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReadEveryWay.h"
 #include "ame/FastReactionLine.h"
 #include "ame/InstructionSet.h"
 #include "ame/ReactionLine.h"
@@ -55,37 +56,22 @@ ReactionLine HeldBefore() {
 // it took the line.
 bool ExpectFastAgrees(std::string_view line, ReactionLayout layout) {
     SCOPED_TRACE(std::string(NameOf(layout)) + " line \"" + std::string(line) + "\"");
-    ReactionLine first = HeldBefore();
-    const bool taken =
-        ReadReactionLineFast(line, line.size(), layout, first, InstructionSet::Baseline);
-    if (taken) {
-        const auto careful = ReadReactionLine(line, layout, false);
-        EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
-        if (careful) {
-            ExpectSameLine(first, *careful);
-        }
+    const auto fast = test::ReadAlikeEveryWay(
+        line, kFastReactionLineReach, HeldBefore(),
+        [layout](std::string_view text, std::size_t readable, ReactionLine& out,
+                 InstructionSet set) {
+            return ReadReactionLineFast(text, readable, layout, out, set);
+        },
+        ExpectSameLine);
+    if (!fast) {
+        return false;
     }
-    for (const InstructionSet set : InstructionSetsHere()) {
-        SCOPED_TRACE(NameOf(set));
-        ReactionLine copied = HeldBefore();
-        EXPECT_EQ(ReadReactionLineFast(line, line.size(), layout, copied, set), taken);
-        if (taken) {
-            ExpectSameLine(copied, first);
-        }
-        for (const char after : test::kAfterTheLine) {
-            SCOPED_TRACE(std::string("read in place, \"") + after + "\" after the line");
-            std::string roomy(line);
-            roomy.append(kFastReactionLineReach, after);
-            ReactionLine inPlace = HeldBefore();
-            EXPECT_EQ(ReadReactionLineFast(std::string_view(roomy).substr(0, line.size()),
-                                           roomy.size(), layout, inPlace, set),
-                      taken);
-            if (taken) {
-                ExpectSameLine(inPlace, first);
-            }
-        }
+    const auto careful = ReadReactionLine(line, layout, false);
+    EXPECT_TRUE(careful) << "read in one pass, but ReadReactionLine says: " << careful.error();
+    if (careful) {
+        ExpectSameLine(*fast, *careful);
     }
-    return taken;
+    return true;
 }
 
 struct ShippedFile {
