@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nuk::ame {
 
 // Eight bytes of text as a little-endian word: the first character in the
@@ -52,18 +56,40 @@ inline std::uint64_t DigitValues(std::uint64_t word, std::uint64_t keep) {
 // before the point and those up to the last decimal must be readable.
 inline std::uint64_t MantissaAroundPoint(const char* at, unsigned point, unsigned integerCount,
                                          unsigned decimalCount) {
-    constexpr std::uint64_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
-                                        1000,      100,      10,      1};
+    const unsigned afterDecimals = point + 1 + decimalCount;
+#if defined(__SSE2__)
+    // Both words of digits at once: the integer's, right-aligned in the low
+    // eight bytes, and the decimals', right-aligned in the high eight (none
+    // of them kept when there are none), read as two numbers of eight
+    // digits by multiply-adds on ever wider lanes.
+    const __m128i text = _mm_set_epi64x(static_cast<long long>(Load8(at + afterDecimals - 8)),
+                                        static_cast<long long>(Load8(at + point - 8)));
+    // Bytes after these are kept (signed: -1 keeps all eight).
+    auto eachByte = [](int value) {
+        return static_cast<long long>(static_cast<std::uint8_t>(value) * kEachByte);
+    };
+    const __m128i firstKept = _mm_set_epi64x(eachByte(15 - static_cast<int>(decimalCount)),
+                                             eachByte(7 - static_cast<int>(integerCount)));
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i digits =
+        _mm_and_si128(_mm_cmpgt_epi8(index, firstKept), _mm_sub_epi8(text, _mm_set1_epi8('0')));
+    const __m128i pairs = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)),
+        _mm_srli_epi16(digits, 8));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));  // 100, 1
+    const __m128i eights =
+        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));  // 10000, 1
+    const auto integer = static_cast<std::uint64_t>(_mm_cvtsi128_si32(eights));
+    const auto decimals = static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+#else
     const std::uint64_t integer = EightDigits(
         DigitValues(Load8(at + point - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
-    const unsigned afterDecimals = point + 1 + decimalCount;
     const std::uint64_t decimals =
-        decimalCount == 0
-            ? 0
-            : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
-                                      ~std::uint64_t{0} << (8 * (8 - decimalCount)))) *
-                  kScale[decimalCount];
-    return integer * 100000000 + decimals;
+        decimalCount == 0 ? 0
+                          : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
+                                                    ~std::uint64_t{0} << (8 * (8 - decimalCount))));
+#endif
+    return integer * 100000000 + decimals * kTenToThe[8 - decimalCount];
 }
 
 }  // namespace nuk::ame
