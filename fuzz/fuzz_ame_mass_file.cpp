@@ -45,11 +45,12 @@ void CheckFastReading(std::string_view text) {
                 }
             }
         }
-        nuk::ame::MassEntry fast;
-        if (nuk::ame::ReadTableLineFast(line, fast)) {
-            const auto careful = nuk::ame::ReadMassLine(line, nuk::ame::Layout::Ame2003,
-                                                        nuk::ame::Placement::RightJustified);
-            if (!careful || !SameEntry(*careful, fast)) {
+        const auto careful = nuk::ame::ReadMassLine(line, nuk::ame::Layout::Ame2003,
+                                                    nuk::ame::Placement::RightJustified);
+        for (const auto set : nuk::ame::InstructionSetsHere()) {
+            nuk::ame::MassEntry fast;
+            if (nuk::ame::ReadTableLineFast(line, readable, fast, set) &&
+                (!careful || !SameEntry(*careful, fast))) {
                 std::abort();
             }
         }

@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -38,6 +39,23 @@ namespace nuk::ame::fast {
 // Columns a reader may load from a line's start: lines with fewer readable
 // bytes after their start are copied first.
 inline constexpr std::size_t kSetReach = 144;
+
+// Where a reader may load kSetReach bytes of line, of which readable bytes
+// from its start may be read: the line itself, or, for the file's last
+// lines, copy holding its bytes with blanks after them; null for a line
+// longer than that, which no reader takes.
+using LineCopy = std::array<char, kSetReach>;
+inline const char* LoadableLine(std::string_view line, std::size_t readable, LineCopy& copy) {
+    if (readable >= kSetReach) {
+        return line.data();
+    }
+    if (line.size() > kSetReach) {
+        return nullptr;
+    }
+    copy.fill(' ');
+    std::memcpy(copy.data(), line.data(), line.size());
+    return copy.data();
+}
 
 // A set of columns (0-based) as far as a reader loads. Held as a 128-bit
 // integer and a word rather than an array of words: the compiler would move pairs of
@@ -407,6 +425,58 @@ struct FieldSets {
         gaps = gaps | ColumnSet::Range(column - 1, 1);
     }
 };
+
+// The identity of a mass line (N - Z, N, Z, A, two blanks) and the atomic
+// mass's integer, which every mass layout writes as integers, and the
+// blanks between a layout's fields. A minus sign in N, Z, A or the atomic
+// mass's integer leaves the line to the careful reader.
+constexpr FieldSets IdentitySetsOf(const LayoutColumns& layout) {
+    FieldSets sets;
+    for (const TextField& integer : {kNMinusZ, kN, kZ, kA, layout.massInteger}) {
+        sets.AddInteger(integer);
+    }
+    for (const TextField& integer : {kN, kZ, kA, layout.massInteger}) {
+        sets.AddUnsigned(integer.first, integer.width);
+    }
+    sets.AddGap(20);
+    sets.AddGap(28);
+    const GapColumns gaps = GapColumnsOf(layout);
+    for (std::size_t i = 0; i < gaps.count; ++i) {
+        sets.AddGap(gaps.columns[i]);
+    }
+    return sets;
+}
+
+// The number the digits of an integer field spell (its sign apart), once
+// the field is known to hold only blanks, a minus sign and digits: of
+// those, only digits have bit 4 set.
+template <TextField Field>
+inline int IntegerAt(const char* line) {
+    static_assert(Field.width <= 8 && Field.first >= 1);
+    constexpr std::size_t end = Field.first - 1 + Field.width;
+    // The word that ends with the field, or the line's first eight bytes.
+    constexpr std::size_t from = end >= 8 ? end - 8 : 0;
+    constexpr std::uint64_t keep =
+        (~std::uint64_t{0} << (8 * (8 - Field.width))) >> (8 * (8 - (end - from)));
+    const std::uint64_t word = Load8(line + from) & keep;
+    const std::uint64_t digitBytes = ((word >> 4) & kEachByte) * 0x0F;
+    return static_cast<int>(EightDigits((word & digitBytes) << (8 * (8 - (end - from)))));
+}
+
+// Z and A of a mass line that keeps the rules of IdentitySetsOf, into
+// entry: false unless N + Z = A, N - Z is as written, both lie within a
+// table's bounds and an element is named.
+inline bool IdentityAt(const char* line, const LineBytes& bytes, MassEntry& entry) {
+    const int n = IntegerAt<kN>(line);
+    entry.Z = IntegerAt<kZ>(line);
+    entry.A = IntegerAt<kA>(line);
+    const int nMinusZ = bytes.minus.Bits<kNMinusZ.first - 1, kNMinusZ.width>() == 0
+                            ? IntegerAt<kNMinusZ>(line)
+                            : -IntegerAt<kNMinusZ>(line);
+    return entry.Z <= kMaxTableZ && entry.A >= 1 && entry.A <= kMaxTableA &&
+           n + entry.Z == entry.A && n - entry.Z == nMinusZ &&
+           bytes.blanks.Bits<kElement.first - 1, kElement.width>() != (1u << kElement.width) - 1;
+}
 
 // The points of the value fields that hold a number, when the line keeps
 // every rule of its fields: runs of digits up to their region's end, a

@@ -110,14 +110,8 @@ bool ReadReactionLineFast(std::string_view line, std::size_t readable, ReactionL
     if (line.size() < kReactionIdentityWidth || line.size() > ColumnsOf(layout).lineWidth) {
         return false;
     }
-    const char* at = line.data();
-    // The file's last lines: their bytes copied, blanks after them.
-    std::array<char, kFastReactionLineReach> copy;
-    if (readable < kFastReactionLineReach) {
-        copy.fill(' ');
-        std::memcpy(copy.data(), line.data(), line.size());
-        at = copy.data();
-    }
+    fast::LineCopy copy;
+    const char* const at = fast::LoadableLine(line, readable, copy);
 #if NUK_AVX512_READERS
     if (set == InstructionSet::Avx512) {
         return layout == ReactionLayout::Ame2003

@@ -1,28 +1,25 @@
 #include "ame/FastTableLine.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
-#include <cstring>
-#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "ame/AmeLayout.h"
+#include "ame/ColumnSets.h"
 #include "ame/DigitWords.h"
-#include "ame/MassLine.h"
 #include "ame/RightJustifiedField.h"
-#include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
 
 constexpr const LayoutColumns& kColumns = kAme2003Columns;
 
-// Every line is copied first, with blanks after it (fast::kFieldLoad).
-constexpr std::size_t kPaddedLine = 144;
-static_assert(kColumns.lineWidth + fast::kFieldLoad <= kPaddedLine);
+static_assert(fast::kSetReach == kFastTableLineReach);
 
-constexpr GapColumns kGaps = GapColumnsOf(kColumns);
+// The shortest line read here reaches the atomic mass's integer.
+constexpr std::size_t kShortest = kColumns.massInteger.first - 1 + kColumns.massInteger.width;
 
 // Whole micro-u from the atomic mass's integer and the micro-u field, as
 // ReadMassLine joins them: false where it would take its long way or
@@ -42,37 +39,35 @@ inline bool AtomicMassMicroU(int integer, const fast::FieldRead& micro, double& 
     return true;
 }
 
-bool ReadLine(const char* line, MassEntry& entry) {
-    // The identity: N - Z, N, Z, A, blanks in columns 20 and 28, an element.
-    // N - Z may be negative; N, Z, A and the atomic mass's integer with a
-    // sign are no data line to the careful reader either.
-    const std::optional<int> nMinusZ =
-        IntegerColumns(std::string_view(line, kIdentityWidth), kNMinusZ);
-    int n = 0;
-    int massInteger = 0;
-    if (line[19] != ' ' || line[27] != ' ' || !nMinusZ || !fast::UnsignedAt<kN>(line, n) ||
-        !fast::UnsignedAt<kZ>(line, entry.Z) || !fast::UnsignedAt<kA>(line, entry.A) ||
-        !fast::UnsignedAt<kColumns.massInteger>(line, massInteger) || entry.Z > kMaxTableZ ||
-        entry.A < 1 || entry.A > kMaxTableA || n + entry.Z != entry.A || n - entry.Z != *nMinusZ) {
-        return false;
-    }
-    // (Past the line's end the copy holds blanks, as the careful reader
-    // sees it.)
-    for (std::size_t i = 0; i < kGaps.count; ++i) {
-        if (line[kGaps.columns[i] - 1] != ' ') {
-            return false;
-        }
-    }
-    const std::string_view element =
-        TrimBlanks(std::string_view(line + kElement.first - 1, kElement.width));
-    if (element.empty()) {
+// How many of a field's columns a line of length bytes holds.
+constexpr std::size_t ColumnsInLine(const ValueField& field, std::size_t length) {
+    return length > field.first - 1 ? length - (field.first - 1) : 0;
+}
+
+// The line's bytes are sorted once: the identity's rules are those of the
+// AME files' own lines (ColumnSets.h), and each value field is read on its
+// own from its columns' digits and blanks, wherever its point stands.
+template <InstructionSet Set>
+bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
+    static constexpr fast::FieldSets sets = fast::IdentitySetsOf(kColumns);
+    fast::LineBytes bytes;
+    fast::SortBytes<kColumns.lineWidth, kShortest, Set>(line, length, bytes);
+    fast::ColumnSet numberPoints;
+    fast::ColumnSet starColumns;
+    if (!fast::KeepsRules(bytes, sets, numberPoints, starColumns) ||
+        !fast::IdentityAt(line, bytes, entry)) {
         return false;
     }
 
     std::array<fast::FieldRead, kValueCount> fields;
     bool read = true;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((read = read && fast::ReadFieldAt<kColumns.values[I]>(line, fields[I])), ...);
+        constexpr ValueField kFields[] = {kColumns.values[I]...};
+        ((read = read && fast::ReadFieldOf<kFields[I]>(
+                             line, bytes.digits.Bits<kFields[I].first - 1, kFields[I].width>(),
+                             bytes.blanks.Bits<kFields[I].first - 1, kFields[I].width>(),
+                             ColumnsInLine(kFields[I], length), fields[I])),
+         ...);
     }
     (std::make_index_sequence<kValueCount>{});
     if (!read || !fast::PairOf(fields[0], fields[1], entry.massExcess) ||
@@ -80,27 +75,39 @@ bool ReadLine(const char* line, MassEntry& entry) {
         !fast::PairOf(fields[4], fields[5], entry.betaDecay) ||
         !fast::PairOf(fields[6], fields[7], entry.atomicMass) || !entry.massExcess.known() ||
         !entry.atomicMass.known() ||
-        !AtomicMassMicroU(massInteger, fields[kMicroUValue], entry.atomicMass.value)) {
+        !AtomicMassMicroU(fast::IntegerAt<kColumns.massInteger>(line), fields[kMicroUValue],
+                          entry.atomicMass.value)) {
         return false;
     }
-    entry.element.Assign(element);
-    entry.betaDecayCode.Assign(TrimBlanks(
-        std::string_view(line + kColumns.decayCode.first - 1, kColumns.decayCode.width)));
+    entry.element.Assign(fast::TrimmedAt<kElement>(line, bytes.blanks));
+    entry.betaDecayCode.Assign(fast::TrimmedAt<kColumns.decayCode>(line, bytes.blanks));
     return true;
 }
 
+#if NUK_AVX512_READERS
+[[gnu::target(NUK_AVX512_TARGET), gnu::flatten]] bool ReadLineAvx512(const char* line,
+                                                                     std::size_t length,
+                                                                     MassEntry& entry) {
+    return ReadLine<InstructionSet::Avx512>(line, length, entry);
+}
+#endif
+
 }  // namespace
 
-bool ReadTableLineFast(std::string_view line, MassEntry& entry) {
-    // The atomic mass's integer is the last field a line must reach.
-    if (line.size() < kColumns.massInteger.first - 1 + kColumns.massInteger.width ||
-        line.size() > kColumns.lineWidth) {
+bool ReadTableLineFast(std::string_view line, std::size_t readable, MassEntry& entry,
+                       InstructionSet set) {
+    assert(ProcessorHas(set));
+    if (line.size() < kShortest || line.size() > kColumns.lineWidth) {
         return false;
     }
-    std::array<char, kPaddedLine> copy;
-    copy.fill(' ');
-    std::memcpy(copy.data(), line.data(), line.size());
-    return ReadLine(copy.data(), entry);
+    fast::LineCopy copy;
+    const char* const at = fast::LoadableLine(line, readable, copy);
+#if NUK_AVX512_READERS
+    if (set == InstructionSet::Avx512) {
+        return ReadLineAvx512(at, line.size(), entry);
+    }
+#endif
+    return ReadLine<InstructionSet::Baseline>(at, line.size(), entry);
 }
 
 }  // namespace nuk::ame

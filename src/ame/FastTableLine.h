@@ -9,14 +9,21 @@
 
 #include <string_view>
 
+#include "ame/InstructionSet.h"
 #include "ame/Table.h"
 
 namespace nuk::ame {
 
+// Bytes that the reader may load from a line's start: lines with fewer
+// readable bytes after their start (the file's last ones) are copied first.
+inline constexpr std::size_t kFastTableLineReach = 144;
+
 // True, with entry filled in (but its lineNumber), when line is a data line
 // of MassTable.dat as ReadMassLine(line, Layout::Ame2003,
 // Placement::RightJustified) reads it; false when it is anything else or
-// cannot be read this way.
-bool ReadTableLineFast(std::string_view line, MassEntry& entry);
+// cannot be read this way. set: one the processor has; a loader asks
+// FastestInstructionSet once for all its lines.
+bool ReadTableLineFast(std::string_view line, std::size_t readable, MassEntry& entry,
+                       InstructionSet set = FastestInstructionSet());
 
 }  // namespace nuk::ame

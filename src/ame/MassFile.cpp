@@ -251,9 +251,9 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
             // Read into the one entry kept for the loop (the readers write
             // every field of it), then appended: an entry made in place
             // would be zeroed first, which costs a tenth of reading it.
-            if (tableLines ? ReadTableLineFast(line, scratch)
-                           : ReadMassLineFast(line, static_cast<std::size_t>(end - line.data()),
-                                              *layout, scratch, instructions)) {
+            const auto readable = static_cast<std::size_t>(end - line.data());
+            if (tableLines ? ReadTableLineFast(line, readable, scratch, instructions)
+                           : ReadMassLineFast(line, readable, *layout, scratch, instructions)) {
                 entries.push_back(scratch);
                 if (auto error = take(lineNumber)) {
                     return *error;

@@ -44,19 +44,23 @@ struct FieldRead {
 inline constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
 
 // The field at its columns of line (which reaches 8 bytes before the field
-// and kFieldLoad bytes from its start): the same rules on the masks of
-// digits and blanks as ReadFieldOfLine, and the same mantissa, which
-// ValuesOf divides as that reader does, so to the same double. False where that reader refuses the
-// text, and also where it would take the long way (more than eight digits on a side of the point, a
-// mantissa of 2^53 or more).
+// and kFieldLoad bytes from its start), given which of its columns hold
+// digits and which blanks (bit i: the field's column i; bits past the
+// field's width may be set), and how many of its columns the line holds
+// (those after them count as blanks and are not looked at, whatever the
+// bytes there): the same rules on them as ReadFieldOfLine,
+// and the same mantissa, which ValuesOf divides as that reader does, so to
+// the same double. False where that reader refuses the text, and also where
+// it would take the long way (more than eight digits on a side of the
+// point, a mantissa of 2^53 or more).
 template <ValueField Field>
-inline bool ReadFieldAt(const char* line, FieldRead& out) {
+inline bool ReadFieldOf(const char* line, unsigned digitColumns, unsigned blankColumns,
+                        std::size_t columnsInLine, FieldRead& out) {
     static_assert(Field.width <= kFieldLoad && Field.first > 8);
     constexpr unsigned inField = (1u << Field.width) - 1;
     const char* const at = line + Field.first - 1;
-    const ByteClasses classes = Classify16(at);
-    const unsigned digits = classes.digits & inField;
-    const unsigned blanks = classes.blanks & inField;
+    const unsigned digits = digitColumns & inField;
+    const unsigned blanks = blankColumns & inField;
     if (blanks == inField) {
         out = {FieldRead::Kind::Blank, false, false, 0, 0, 0};
         return true;
@@ -72,7 +76,7 @@ inline bool ReadFieldAt(const char* line, FieldRead& out) {
     const unsigned marker =
         digitsFrom + static_cast<unsigned>(std::countr_one(digits >> digitsFrom));
     const unsigned integerCount = marker - digitsFrom;
-    if (integerCount == 0 || integerCount > 8 || marker >= Field.width ||
+    if (integerCount == 0 || integerCount > 8 || marker >= Field.width || marker >= columnsInLine ||
         (at[marker] != '.' && at[marker] != '#')) {
         return false;
     }
@@ -91,6 +95,14 @@ inline bool ReadFieldAt(const char* line, FieldRead& out) {
     // Up to eight digits on each side of the point, read as two words.
     out.mantissa = MantissaAroundPoint(at, marker, integerCount, decimalCount);
     return out.mantissa < kExactMantissaLimit;
+}
+
+// ReadFieldOf with the field's digits and blanks sorted here, from a copy
+// of the line with blanks after it.
+template <ValueField Field>
+inline bool ReadFieldAt(const char* line, FieldRead& out) {
+    const ByteClasses classes = Classify16(line + Field.first - 1);
+    return ReadFieldOf<Field>(line, classes.digits, classes.blanks, Field.width, out);
 }
 
 // The values of a value field and its uncertainty, both numbers: each

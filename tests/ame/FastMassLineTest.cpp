@@ -210,19 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // MassTable.dat: the same 2003 columns, each value right-justified with as
 // many decimals as fit. The one-pass reader takes a line only where
-// ReadMassLine (RightJustified) takes it, with the same entry; it may leave
-// a readable line to it (a value beyond its eight digits a side). Returns
-// whether it took the line.
+// ReadMassLine (RightJustified) takes it, with the same entry, every way a
+// loader may read it; it may leave a readable line to it (a value beyond
+// its eight digits a side). Returns whether it took the line.
 bool ExpectTableFastAgrees(std::string_view line) {
     SCOPED_TRACE("MassTable.dat line \"" + std::string(line) + "\"");
-    MassEntry fast = HeldBefore();
-    if (!ReadTableLineFast(line, fast)) {
+    const auto fast = test::ReadAlikeEveryWay(
+        line, kFastTableLineReach, HeldBefore(),
+        [](std::string_view text, std::size_t readable, MassEntry& out, InstructionSet set) {
+            return ReadTableLineFast(text, readable, out, set);
+        },
+        ExpectSameEntry);
+    if (!fast) {
         return false;
     }
     const auto careful = ReadMassLine(line, Layout::Ame2003, Placement::RightJustified);
     EXPECT_TRUE(careful) << "read in one pass, but ReadMassLine says: " << careful.error();
     if (careful) {
-        ExpectSameEntry(fast, *careful);
+        ExpectSameEntry(*fast, *careful);
     }
     return true;
 }
