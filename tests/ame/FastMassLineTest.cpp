@@ -303,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TableEdge{"NegativeMicroU", 101, "-08664.91590", false, false},
                     TableEdge{"LargestAtomicMassInteger", 97, "999", true, true},
                     TableEdge{"NineDigitsBeforeThePoint", 29, "  123456789.5", true, false},
+                    TableEdge{"NineDecimals", 29, "  1.123456789", true, false},
+                    TableEdge{"EightDigitsEachSide", 29, "12345678.1234", true, true},
                     TableEdge{"EstimatedWithDecimals", 29, "   8071#31806", false, false},
                     TableEdge{"PointAnywhere", 29, "      80713.1", true, true},
                     TableEdge{"NegativeZero", 29, "       -0.000", true, true},
