@@ -41,6 +41,20 @@ void BareLineRead(benchmark::State& state, const std::vector<std::filesystem::pa
     state.counters["lines"] = static_cast<double>(lines);
 }
 
+// A whole load each round, by load(), which returns the loaded file or
+// its error. Skips the benchmark when a load fails.
+template <typename Load>
+void LoadEachRound(benchmark::State& state, Load load) {
+    for (auto _ : state) {
+        const auto loaded = load();
+        if (!loaded) {
+            state.SkipWithError(loaded.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(*loaded);
+    }
+}
+
 void AmeBareLineRead(benchmark::State& state) {
     BareLineRead(state, {Ame2020MassFile()});
 }
@@ -49,15 +63,11 @@ BENCHMARK(AmeBareLineRead)->Unit(benchmark::kMicrosecond);
 void AmeLoadMassFile(benchmark::State& state) {
     const auto path = Ame2020MassFile();
     std::size_t nuclides = 0;
-    for (auto _ : state) {
-        const auto table = ame::LoadMassFile(path);
-        if (!table) {
-            state.SkipWithError(table.error().message.c_str());
-            return;
-        }
-        nuclides = table->entries().size();
-        benchmark::DoNotOptimize(table->entries().data());
-    }
+    LoadEachRound(state, [&] {
+        auto table = ame::LoadMassFile(path);
+        nuclides = table ? table->entries().size() : 0;
+        return table;
+    });
     state.counters["nuclides"] = static_cast<double>(nuclides);
 }
 BENCHMARK(AmeLoadMassFile)->Unit(benchmark::kMicrosecond);
@@ -71,14 +81,7 @@ BENCHMARK(AmeBareLineReadEdition)->Unit(benchmark::kMicrosecond);
 
 void AmeLoadEdition(benchmark::State& state) {
     const auto files = ame::EditionFilesIn(ame::DataFolderBeside(ProgramFolder()), 2020);
-    for (auto _ : state) {
-        const auto table = ame::LoadEdition(files->mass, files->rct1, files->rct2);
-        if (!table) {
-            state.SkipWithError(table.error().message.c_str());
-            return;
-        }
-        benchmark::DoNotOptimize(table->entries().data());
-    }
+    LoadEachRound(state, [&] { return ame::LoadEdition(files->mass, files->rct1, files->rct2); });
 }
 BENCHMARK(AmeLoadEdition)->Unit(benchmark::kMicrosecond);
 
@@ -91,14 +94,7 @@ BENCHMARK(AmeBareLineReadMassTable)->Unit(benchmark::kMicrosecond);
 
 void AmeLoadMassTable(benchmark::State& state) {
     const auto path = ProgramFolder() / "MassTable.dat";
-    for (auto _ : state) {
-        const auto table = ame::LoadMassFile(path);
-        if (!table) {
-            state.SkipWithError(table.error().message.c_str());
-            return;
-        }
-        benchmark::DoNotOptimize(table->entries().data());
-    }
+    LoadEachRound(state, [&] { return ame::LoadMassFile(path); });
 }
 BENCHMARK(AmeLoadMassTable)->Unit(benchmark::kMicrosecond);
 
@@ -109,14 +105,7 @@ BENCHMARK(AmeBareLineReadNubase)->Unit(benchmark::kMicrosecond);
 
 void AmeLoadNubase(benchmark::State& state) {
     const auto path = ame::NubaseFileIn(ame::DataFolderBeside(ProgramFolder()));
-    for (auto _ : state) {
-        const auto nubase = ame::LoadNubase(path);
-        if (!nubase) {
-            state.SkipWithError(nubase.error().message.c_str());
-            return;
-        }
-        benchmark::DoNotOptimize(nubase->states().data());
-    }
+    LoadEachRound(state, [&] { return ame::LoadNubase(path); });
 }
 BENCHMARK(AmeLoadNubase)->Unit(benchmark::kMicrosecond);
 
