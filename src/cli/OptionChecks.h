@@ -12,17 +12,24 @@
 
 namespace nuk::cli {
 
+// The names of choices joined by separator: "keV|MeV".
+template <typename Enum>
+std::string JoinedNames(const std::vector<std::pair<std::string, Enum>>& choices,
+                        const char* separator) {
+    std::string names;
+    for (const auto& choice : choices) {
+        names += (names.empty() ? "" : separator) + choice.first;
+    }
+    return names;
+}
+
 // One of a few names, in any case, stored as the value the name stands for;
 // a wrong one is told as "eV not in {keV,MeV}", as CLI11 tells a wrong
 // member of a set.
 template <typename Enum>
 CLI::Validator NamedChoice(std::vector<std::pair<std::string, Enum>> choices) {
     static_assert(std::is_enum_v<Enum>, "the option stores the enum's number");
-    std::string names = "{";
-    for (const auto& choice : choices) {
-        names += (names.size() > 1 ? "," : "") + choice.first;
-    }
-    names += "}";
+    const std::string names = "{" + JoinedNames(choices, ",") + "}";
     return CLI::Validator(
         [choices = std::move(choices), names](std::string& input) -> std::string {
             const std::string asked = CLI::detail::to_lower(input);
@@ -36,6 +43,15 @@ CLI::Validator NamedChoice(std::vector<std::pair<std::string, Enum>> choices) {
             return input + " not in " + names;
         },
         "");
+}
+
+// option takes one of choices (NamedChoice); its usage line and its help
+// name them all, "keV|MeV".
+template <typename Enum>
+CLI::Option* TakesNamedChoice(CLI::Option* option,
+                              std::vector<std::pair<std::string, Enum>> choices) {
+    const std::string names = JoinedNames(choices, "|");
+    return option->transform(NamedChoice(std::move(choices)))->type_name(names)->option_text(names);
 }
 
 // A finite number of at least 0: "-1 is not a number of at least 0".

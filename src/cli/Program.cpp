@@ -22,10 +22,9 @@ void AddSettings(CLI::App& app, Settings& settings) {
         "--csv", [&settings] { settings.format = OutputFormat::Csv; },
         "CSV: a header row, then one row per result, every digit");
     json->excludes(csv);
-    app.add_option("--unit", settings.unit, "Energy unit of the output (default MeV)")
-        ->transform(NamedChoice<EnergyUnit>({{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}}))
-        ->type_name("keV|MeV")
-        ->option_text("keV|MeV");
+    TakesNamedChoice<EnergyUnit>(
+        app.add_option("--unit", settings.unit, "Energy unit of the output (default MeV)"),
+        {{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}});
     auto* edition =
         app.add_option_function<std::string>(
                "--edition",

@@ -215,13 +215,11 @@ CLI::App* ChannelsCommand::Add(CLI::App& program) {
         command->add_option("--energy", energyMeV_, "Beam kinetic energy in MeV (lab)")
             ->check(NonNegativeNumber())
             ->option_text("E");
-    command->add_option("--sort", order_, "Order of the channels (default q: highest Q first)")
-        ->transform(
-            NamedChoice<reaction::ChannelOrder>({{"q", reaction::ChannelOrder::Q},
-                                                 {"threshold", reaction::ChannelOrder::Threshold},
-                                                 {"residual", reaction::ChannelOrder::Residual}}))
-        ->type_name("q|threshold|residual")
-        ->option_text("q|threshold|residual");
+    TakesNamedChoice<reaction::ChannelOrder>(
+        command->add_option("--sort", order_, "Order of the channels (default q: highest Q first)"),
+        {{"q", reaction::ChannelOrder::Q},
+         {"threshold", reaction::ChannelOrder::Threshold},
+         {"residual", reaction::ChannelOrder::Residual}});
     command->add_flag("--open", openOnly_, "Only the channels open at --energy")->needs(energy);
     command->footer(std::string(kChannelsHelp) + "\n\n" + std::string(kCommonOptionsHelp));
     return command;
