@@ -48,11 +48,11 @@ inline constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
 // digits and which blanks (bit i: the field's column i; bits past the
 // field's width may be set), and how many of its columns the line holds
 // (those after them count as blanks and are not looked at, whatever the
-// bytes there): the same rules on them as ReadFieldOfLine,
-// and the same mantissa, which ValuesOf divides as that reader does, so to
-// the same double. False where that reader refuses the text, and also where
-// it would take the long way (more than eight digits on a side of the
-// point, a mantissa of 2^53 or more).
+// bytes there): the same rules on them as ReadFieldOfLine, and the same
+// mantissa, which ValuesOf divides as that reader does, so to the same
+// double. False where that reader refuses the text, and also where it would
+// take the long way (more than eight digits on a side of the point, a
+// mantissa of 2^53 or more).
 template <ValueField Field>
 inline bool ReadFieldOf(const char* line, unsigned digitColumns, unsigned blankColumns,
                         std::size_t columnsInLine, FieldRead& out) {
