@@ -1,6 +1,7 @@
 #pragma once
 // A line's columns as sets of bits, for the one-pass readers of lines whose
-// values stand in fixed columns (AME mass files, reaction-energy files).
+// values stand in fixed columns (AME mass files, reaction-energy files),
+// and for the identity of MassTable.dat's lines, whose values do not.
 // Each byte of a line is sorted once into the classes the rules name
 // (digits, blanks, minus signs, points, "#"); every rule a data line keeps
 // is then a handful of operations on a few such sets for the whole line,
