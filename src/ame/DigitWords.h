@@ -53,15 +53,30 @@ inline std::uint64_t DigitValues(std::uint64_t word, std::uint64_t keep) {
 // The digits around a point as one number: integer * 10^8 + the decimals
 // padded to eight. The integerCount digits (1 to 8) stand just before
 // at[point], the decimalCount (0 to 8) just after it; the eight bytes
-// before the point and those up to the last decimal must be readable.
+// before the point and those up to the last decimal must be readable. A
+// word of eight digits at a time: the careful reader's own, against which
+// the one-pass readers' MantissaAroundPointAtOnce is tested and fuzzed.
 inline std::uint64_t MantissaAroundPoint(const char* at, unsigned point, unsigned integerCount,
                                          unsigned decimalCount) {
     const unsigned afterDecimals = point + 1 + decimalCount;
+    const std::uint64_t integer = EightDigits(
+        DigitValues(Load8(at + point - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
+    const std::uint64_t decimals =
+        decimalCount == 0 ? 0
+                          : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
+                                                    ~std::uint64_t{0} << (8 * (8 - decimalCount))));
+    return integer * 100000000 + decimals * kTenToThe[8 - decimalCount];
+}
+
+// MantissaAroundPoint from the same two words in one SSE2 register: the
+// integer's digits right-aligned in the low eight bytes, the decimals' in
+// the high eight (none of them kept when there are none), read as two
+// numbers of eight digits by multiply-adds on ever wider lanes instead of
+// two chains of multiplications, one after the other.
+inline std::uint64_t MantissaAroundPointAtOnce(const char* at, unsigned point,
+                                               unsigned integerCount, unsigned decimalCount) {
 #if defined(__SSE2__)
-    // Both words of digits at once: the integer's, right-aligned in the low
-    // eight bytes, and the decimals', right-aligned in the high eight (none
-    // of them kept when there are none), read as two numbers of eight
-    // digits by multiply-adds on ever wider lanes.
+    const unsigned afterDecimals = point + 1 + decimalCount;
     const __m128i text = _mm_set_epi64x(static_cast<long long>(Load8(at + afterDecimals - 8)),
                                         static_cast<long long>(Load8(at + point - 8)));
     // Bytes after these are kept (signed: -1 keeps all eight).
@@ -81,15 +96,10 @@ inline std::uint64_t MantissaAroundPoint(const char* at, unsigned point, unsigne
         _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));  // 10000, 1
     const auto integer = static_cast<std::uint64_t>(_mm_cvtsi128_si32(eights));
     const auto decimals = static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
-#else
-    const std::uint64_t integer = EightDigits(
-        DigitValues(Load8(at + point - 8), ~std::uint64_t{0} << (8 * (8 - integerCount))));
-    const std::uint64_t decimals =
-        decimalCount == 0 ? 0
-                          : EightDigits(DigitValues(Load8(at + afterDecimals - 8),
-                                                    ~std::uint64_t{0} << (8 * (8 - decimalCount))));
-#endif
     return integer * 100000000 + decimals * kTenToThe[8 - decimalCount];
+#else
+    return MantissaAroundPoint(at, point, integerCount, decimalCount);
+#endif
 }
 
 }  // namespace nuk::ame

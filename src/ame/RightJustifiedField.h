@@ -93,7 +93,7 @@ inline bool ReadFieldOf(const char* line, unsigned digitColumns, unsigned blankC
     out.integerCount = static_cast<std::uint8_t>(integerCount);
     out.decimals = static_cast<std::uint8_t>(decimalCount);
     // Up to eight digits on each side of the point, read as two words.
-    out.mantissa = MantissaAroundPoint(at, marker, integerCount, decimalCount);
+    out.mantissa = MantissaAroundPointAtOnce(at, marker, integerCount, decimalCount);
     return out.mantissa < kExactMantissaLimit;
 }
 
