@@ -309,13 +309,7 @@ inline __m128i EightsAt(const char* line, std::size_t length) {
     const __m128i digits = _mm_or_si128(
         _mm_and_si128(values, ByteRange<pointByte + 1, 16>()),
         _mm_and_si128(_mm_slli_si128(values, 1), ByteRange<fieldByte + 1, pointByte + 1>()));
-    // Pairs, fours, eights of digits: multiply-adds on ever wider lanes.
-    const __m128i pairs = _mm_add_epi16(
-        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)),
-        _mm_srli_epi16(digits, 8));
-    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));  // 100, 1
-    const __m128i packed = _mm_packs_epi32(fours, fours);
-    return _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // 10000, 1
+    return EightDigitHalves(digits);
 }
 #else
 template <ValueField Field>

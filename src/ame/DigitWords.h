@@ -50,6 +50,19 @@ inline std::uint64_t DigitValues(std::uint64_t word, std::uint64_t keep) {
     return (word & keep) - (0x30 * kEachByte & keep);
 }
 
+#if defined(__SSE2__)
+// Sixteen digit values, one a byte, the most significant first in each
+// half, as two numbers of eight digits in the two lowest 32-bit lanes (the
+// low half's, then the high half's): multiply-adds on ever wider lanes.
+inline __m128i EightDigitHalves(__m128i digits) {
+    const __m128i pairs = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)),
+        _mm_srli_epi16(digits, 8));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));           // 100, 1
+    return _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));  // 10000, 1
+}
+#endif
+
 // The digits around a point as one number: integer * 10^8 + the decimals
 // padded to eight. The integerCount digits (1 to 8) stand just before
 // at[point], the decimalCount (0 to 8) just after it; the eight bytes
@@ -71,8 +84,8 @@ inline std::uint64_t MantissaAroundPoint(const char* at, unsigned point, unsigne
 // MantissaAroundPoint from the same two words in one SSE2 register: the
 // integer's digits right-aligned in the low eight bytes, the decimals' in
 // the high eight (none of them kept when there are none), read as two
-// numbers of eight digits by multiply-adds on ever wider lanes instead of
-// two chains of multiplications, one after the other.
+// numbers of eight digits at once (EightDigitHalves) instead of by two
+// chains of multiplications, one after the other.
 inline std::uint64_t MantissaAroundPointAtOnce(const char* at, unsigned point,
                                                unsigned integerCount, unsigned decimalCount) {
 #if defined(__SSE2__)
@@ -88,12 +101,7 @@ inline std::uint64_t MantissaAroundPointAtOnce(const char* at, unsigned point,
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i digits =
         _mm_and_si128(_mm_cmpgt_epi8(index, firstKept), _mm_sub_epi8(text, _mm_set1_epi8('0')));
-    const __m128i pairs = _mm_add_epi16(
-        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)),
-        _mm_srli_epi16(digits, 8));
-    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));  // 100, 1
-    const __m128i eights =
-        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));  // 10000, 1
+    const __m128i eights = EightDigitHalves(digits);
     const auto integer = static_cast<std::uint64_t>(_mm_cvtsi128_si32(eights));
     const auto decimals = static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
     return integer * 100000000 + decimals * kTenToThe[8 - decimalCount];
