@@ -31,8 +31,6 @@
 #endif
 #if NUK_AVX512_READERS
 #include <immintrin.h>
-// What the AVX-512 readers are compiled for (ProcessorHas checks the same).
-#define NUK_AVX512_TARGET "avx512f,avx512bw,bmi,bmi2"
 #endif
 
 namespace nuk::ame::fast {

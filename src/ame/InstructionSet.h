@@ -12,6 +12,8 @@
 // compiles single functions for more instructions than the rest.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define NUK_AVX512_READERS 1
+// What the AVX-512 functions are compiled for (ProcessorHas checks the same).
+#define NUK_AVX512_TARGET "avx512f,avx512bw,bmi,bmi2"
 #else
 #define NUK_AVX512_READERS 0
 #endif

@@ -4,64 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <xxhash.h>
+
 #include <algorithm>
-#include <bit>
+#include <cassert>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if NUK_AVX512_READERS
+#include <immintrin.h>
 #endif
 
 namespace nuk::ame {
 
 namespace {
-
-// XXH64 (seed 0), the widely published 64-bit hash: four lanes of 8 bytes
-// make it run at memory speed, so that a table's hash costs next to nothing
-// beside its reading; any xxhsum -H64 gives the same digits.
-constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
-constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
-constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9ULL;
-constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63ULL;
-constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5ULL;
-
-std::uint64_t RotateLeft(std::uint64_t value, int bits) {
-    return (value << bits) | (value >> (64 - bits));
-}
-
-// Little-endian reads, one load each where the machine is little-endian.
-template <typename Word>
-Word ReadLittleEndian(const char* at) {
-    Word value = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&value, at, sizeof value);
-    } else {
-        for (int i = sizeof(Word) - 1; i >= 0; --i) {
-            value = static_cast<Word>((value << 8) | static_cast<unsigned char>(at[i]));
-        }
-    }
-    return value;
-}
-
-std::uint64_t Read64(const char* at) {
-    return ReadLittleEndian<std::uint64_t>(at);
-}
-
-std::uint32_t Read32(const char* at) {
-    return ReadLittleEndian<std::uint32_t>(at);
-}
-
-std::uint64_t Round(std::uint64_t accumulator, std::uint64_t input) {
-    accumulator += input * kPrime2;
-    return RotateLeft(accumulator, 31) * kPrime1;
-}
-
-std::uint64_t Merge(std::uint64_t hash, std::uint64_t lane) {
-    hash ^= Round(0, lane);
-    return hash * kPrime1 + kPrime4;
-}
 
 // A control character other than tab, line feed and carriage return, or
 // DEL: what no text file holds.
@@ -69,90 +28,60 @@ bool IsBinary(unsigned char byte) {
     return (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F;
 }
 
-#if defined(__SSE2__)
-// IsBinary of 16 bytes at once: 0xFF where true.
-__m128i BinaryBytes(const char* at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
-    const __m128i lineText = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
-                                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
-    return _mm_or_si128(_mm_andnot_si128(lineText, control),
-                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+bool HoldsBinaryOneByOne(const char* at, const char* end) {
+    bool binary = false;
+    for (; at < end; ++at) {
+        binary |= IsBinary(static_cast<unsigned char>(*at));
+    }
+    return binary;
 }
-#endif
 
-struct Scan {
-    std::uint64_t hash = 0;
-    bool binary = false;  // some byte IsBinary (looked for only when asked)
-};
-
-// The hash of the bytes and, when CheckBinary, whether any is binary: both
-// in one pass, the checks filling the time the hash's multiplications
-// leave free.
-template <bool CheckBinary>
-Scan Xxh64(std::string_view bytes) {
+bool HoldsBinaryBaseline(std::string_view bytes) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
-    std::uint64_t hash = 0;
-    bool binary = false;
-    if (bytes.size() >= 32) {
-        std::uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
 #if defined(__SSE2__)
-        __m128i binaryBytes = _mm_setzero_si128();
+    __m128i binary = _mm_setzero_si128();
+    for (; end - at >= 16; at += 16) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(text, _mm_set1_epi8(0x1F)), text);
+        const __m128i lineText =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(text, _mm_set1_epi8('\t')),
+                                      _mm_cmpeq_epi8(text, _mm_set1_epi8('\n'))),
+                         _mm_cmpeq_epi8(text, _mm_set1_epi8('\r')));
+        binary = _mm_or_si128(binary, _mm_or_si128(_mm_andnot_si128(lineText, control),
+                                                   _mm_cmpeq_epi8(text, _mm_set1_epi8(0x7F))));
+    }
+    if (_mm_movemask_epi8(binary) != 0) {
+        return true;
+    }
 #endif
-        for (; at + 32 <= end; at += 32) {
-            for (int lane = 0; lane < 4; ++lane) {
-                lanes[lane] = Round(lanes[lane], Read64(at + 8 * lane));
-            }
-            if constexpr (CheckBinary) {
-#if defined(__SSE2__)
-                binaryBytes =
-                    _mm_or_si128(binaryBytes, _mm_or_si128(BinaryBytes(at), BinaryBytes(at + 16)));
-#else
-                for (int i = 0; i < 32; ++i) {
-                    binary |= IsBinary(static_cast<unsigned char>(at[i]));
-                }
-#endif
-            }
-        }
-#if defined(__SSE2__)
-        binary = _mm_movemask_epi8(binaryBytes) != 0;
-#endif
-        hash = RotateLeft(lanes[0], 1) + RotateLeft(lanes[1], 7) + RotateLeft(lanes[2], 12) +
-               RotateLeft(lanes[3], 18);
-        for (const std::uint64_t lane : lanes) {
-            hash = Merge(hash, lane);
-        }
-    } else {
-        hash = kPrime5;
-    }
-    if constexpr (CheckBinary) {
-        for (const char* rest = at; rest < end; ++rest) {
-            binary |= IsBinary(static_cast<unsigned char>(*rest));
-        }
-    }
-    hash += bytes.size();
-    for (; at + 8 <= end; at += 8) {
-        hash ^= Round(0, Read64(at));
-        hash = RotateLeft(hash, 27) * kPrime1 + kPrime4;
-    }
-    if (at + 4 <= end) {
-        hash ^= static_cast<std::uint64_t>(Read32(at)) * kPrime1;
-        hash = RotateLeft(hash, 23) * kPrime2 + kPrime3;
-        at += 4;
-    }
-    for (; at < end; ++at) {
-        hash ^= static_cast<unsigned char>(*at) * kPrime5;
-        hash = RotateLeft(hash, 11) * kPrime1;
-    }
-    hash ^= hash >> 33;
-    hash *= kPrime2;
-    hash ^= hash >> 29;
-    hash *= kPrime3;
-    hash ^= hash >> 32;
-    return Scan{hash, binary};
+    return HoldsBinaryOneByOne(at, end);
 }
+
+#if NUK_AVX512_READERS
+// 64 bytes a step: bytes below 0x10 look up whether they are binary by their
+// low four bits (all but tab, line feed and carriage return are); those from
+// 0x10 to 0x1F and DEL are.
+[[gnu::target(NUK_AVX512_TARGET)]] bool HoldsBinaryAvx512(std::string_view bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    // (The zero-masking form: GCC 12 warns of the unmasked one's undefined start.)
+    const __m512i belowSixteen = _mm512_maskz_broadcast_i32x4(
+        0xFFFF, _mm_setr_epi8(1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1));
+    const __m512i sixteen = _mm512_set1_epi8(0x10);
+    __m512i binary = _mm512_setzero_si512();
+    for (; end - at >= 64; at += 64) {
+        const __m512i text = _mm512_loadu_si512(at);
+        const __mmask64 low = _mm512_cmplt_epu8_mask(text, sixteen);
+        const __mmask64 alwaysBinary =
+            _mm512_cmplt_epu8_mask(_mm512_sub_epi8(text, sixteen), sixteen) |
+            _mm512_cmpeq_epi8_mask(text, _mm512_set1_epi8(0x7F));
+        binary = _mm512_or_si512(binary, _mm512_maskz_shuffle_epi8(low, belowSixteen, text));
+        binary = _mm512_mask_mov_epi8(binary, alwaysBinary, _mm512_set1_epi8(1));
+    }
+    return _mm512_test_epi8_mask(binary, binary) != 0 || HoldsBinaryOneByOne(at, end);
+}
+#endif
 
 std::string HexOf(std::uint64_t hash) {
     constexpr char kHex[] = "0123456789abcdef";
@@ -167,8 +96,18 @@ constexpr std::size_t kShortHashDigits = 12;
 
 }  // namespace
 
+bool HoldsBinary(std::string_view bytes, InstructionSet set) {
+    assert(ProcessorHas(set));
+#if NUK_AVX512_READERS
+    if (set == InstructionSet::Avx512) {
+        return HoldsBinaryAvx512(bytes);
+    }
+#endif
+    return HoldsBinaryBaseline(bytes);
+}
+
 std::string FullHash(std::string_view bytes) {
-    return HexOf(Xxh64<false>(bytes).hash);
+    return HexOf(XXH64(bytes.data(), bytes.size(), 0));
 }
 
 std::string ShortHash(std::string_view bytes) {
@@ -275,10 +214,8 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
     if (file.bytes.empty()) {
         return LineError(path, 0, "The file is empty.");
     }
-    // One pass hashes the bytes and finds whether any is binary; only then
-    // is its line counted.
-    const Scan scan = Xxh64<true>(file.bytes);
-    if (scan.binary) {
+    // Only a file that holds a binary byte has its line counted.
+    if (HoldsBinary(file.bytes)) {
         std::size_t lineNumber = 1;
         for (const char c : file.bytes) {
             if (IsBinary(static_cast<unsigned char>(c))) {
@@ -289,7 +226,7 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
         return LineError(path, lineNumber,
                          "The file holds binary data (a control character), not text.");
     }
-    file.source = SourceFile{path, HexOf(scan.hash).substr(0, kShortHashDigits)};
+    file.source = SourceFile{path, ShortHash(file.bytes)};
     return file;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "ame/InstructionSet.h"
 #include "ame/Table.h"
 #include "format/Result.h"
 
@@ -56,6 +57,11 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path, Read
 
 // The checks of ReadTextFile on bytes already in memory; path names them.
 Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path, std::string bytes);
+
+// Whether any byte is a control character other than tab, line feed and
+// carriage return, or DEL: what no text file holds. set: one the processor
+// has.
+bool HoldsBinary(std::string_view bytes, InstructionSet set = FastestInstructionSet());
 
 // The 64-bit XXH64 hash (seed 0) of the bytes in 16 hex digits, and its
 // first 12: the short hash a table's provenance shows.

@@ -11,8 +11,8 @@
 namespace nuk::ame {
 namespace {
 
-// Published XXH64 digests (seed 0); the 39-byte text passes through the
-// four-lane stripes and every tail.
+// Published XXH64 digests (seed 0): the provenance of results written
+// before keeps naming the same files.
 TEST(TextFile, HashIsXxh64) {
     EXPECT_EQ(FullHash(""), "ef46db3751d8e999");
     EXPECT_EQ(FullHash("a"), "d24ec4f1a98c6e5b");
@@ -121,6 +121,27 @@ TEST_P(TextFileBinary, FoundWhereverItStands) {
     ASSERT_FALSE(file);
     EXPECT_EQ(file.error().lineNumber, c.line);
     EXPECT_NE(file.error().message.find("binary"), std::string::npos) << file.error().message;
+}
+
+// Each way of looking for binary bytes agrees with the byte-by-byte rule on
+// every byte value, wherever it stands: at each place of a 64-byte step, of
+// a 16-byte one, and in the tail after the last step.
+TEST(TextFile, BinaryFoundAlikeByEveryInstructionSet) {
+    for (const InstructionSet set : InstructionSetsHere()) {
+        for (const std::size_t size : {std::size_t{1}, std::size_t{15}, std::size_t{130}}) {
+            for (std::size_t at = 0; at < size; ++at) {
+                for (int value = 0; value < 256; ++value) {
+                    std::string text(size, 'x');
+                    text[at] = static_cast<char>(value);
+                    const bool binary =
+                        (value < 0x20 && value != '\t' && value != '\n' && value != '\r') ||
+                        value == 0x7F;
+                    ASSERT_EQ(HoldsBinary(text, set), binary)
+                        << NameOf(set) << ", " << size << " bytes, byte " << value << " at " << at;
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, TextFileBinary,
