@@ -34,7 +34,8 @@ Session::Session(Settings settings, std::filesystem::path dataFolder, Streams st
     : settings_(std::move(settings)),
       dataFolder_(std::move(dataFolder)),
       streams_(streams),
-      pictures_(ame::PrivateFolderBeside(dataFolder_) / plot::kPictureModuleFileName) {}
+      pictures_(ame::PrivateFolderBeside(dataFolder_) / plot::kPictureModuleFolder /
+                plot::kPictureModuleFileName) {}
 
 Session::~Session() = default;
 

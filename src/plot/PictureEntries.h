@@ -32,6 +32,10 @@ struct PictureEntries {
 
 // The module's one exported function: `const PictureEntries* nuk_picture_entries()`.
 inline constexpr char kPictureEntriesSymbol[] = "nuk_picture_entries";
+// The module below the private folder. A folder of its own: a shared object
+// directly below /usr/lib would have the package run ldconfig for a module
+// that the dynamic linker never looks for.
+inline constexpr char kPictureModuleFolder[] = "modules";
 inline constexpr char kPictureModuleFileName[] = "nuk-pictures.so";
 
 }  // namespace nuk::plot

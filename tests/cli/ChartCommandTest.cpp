@@ -176,7 +176,7 @@ TEST_F(ChartCommand, WithoutThePicturesModuleEveryPictureIsRefusedAndNothingWrit
     const std::filesystem::path share = folder_.path() / "share";
     std::filesystem::create_directories(share);
     std::filesystem::create_directory_symlink(NUK_DATA_FOLDER, share / "nuklidoran2");
-    const std::string missing = Out(NUK_PROGRAM_FOLDER "/nuk-pictures.so");
+    const std::string missing = Out(NUK_PROGRAM_FOLDER "/modules/nuk-pictures.so");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"chart", "--out", Out("chart.svg")},
           std::vector<std::string>{"kin", "3H(p,n)3He", "--energy", "1.1", "--plot",
