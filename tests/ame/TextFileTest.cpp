@@ -103,9 +103,10 @@ struct BinaryCase {
 
 class TextFileBinary : public testing::TestWithParam<BinaryCase> {};
 
-// A control character is found wherever it stands: in the first or second
-// half of a 32-byte stripe, in the tail after the stripes, in a text too
-// short for any stripe; tab, CR, LF and bytes above 0x7F are text.
+// A control character is found wherever it stands, in a whole file's
+// check: in the first 16 bytes, in a later 16-byte step of the first 64, in
+// the tail after the last 64-byte step, in a text shorter than one, on the
+// last byte of one; tab, CR, LF and bytes above 0x7F are text.
 TEST_P(TextFileBinary, FoundWhereverItStands) {
     const BinaryCase& c = GetParam();
     std::string text;
@@ -122,6 +123,17 @@ TEST_P(TextFileBinary, FoundWhereverItStands) {
     EXPECT_EQ(file.error().lineNumber, c.line);
     EXPECT_NE(file.error().message.find("binary"), std::string::npos) << file.error().message;
 }
+
+INSTANTIATE_TEST_SUITE_P(Bytes, TextFileBinary,
+                         testing::Values(BinaryCase{"NulInFirstStep", 100, 5, '\0', 1},
+                                         BinaryCase{"DelInALaterStep", 100, 53, '\x7f', 6},
+                                         BinaryCase{"UnitSeparatorInTail", 100, 97, '\x1f', 10},
+                                         BinaryCase{"VerticalTabShortText", 20, 12, '\v', 2},
+                                         BinaryCase{"FormFeedLastByte", 64, 63, '\f', 7},
+                                         BinaryCase{"TabIsText", 100, 40, '\t', 0},
+                                         BinaryCase{"CarriageReturnIsText", 100, 40, '\r', 0},
+                                         BinaryCase{"HighByteIsText", 100, 40, '\xc3', 0},
+                                         BinaryCase{"TopByteIsText", 100, 40, '\xff', 0}));
 
 // Each way of looking for binary bytes agrees with the byte-by-byte rule on
 // every byte value, wherever it stands: at each place of a 64-byte step, of
@@ -143,17 +155,6 @@ TEST(TextFile, BinaryFoundAlikeByEveryInstructionSet) {
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Bytes, TextFileBinary,
-                         testing::Values(BinaryCase{"NulFirstHalfOfStripe", 100, 5, '\0', 1},
-                                         BinaryCase{"DelSecondHalfOfStripe", 100, 53, '\x7f', 6},
-                                         BinaryCase{"UnitSeparatorInTail", 100, 97, '\x1f', 10},
-                                         BinaryCase{"VerticalTabShortText", 20, 12, '\v', 2},
-                                         BinaryCase{"FormFeedLastByte", 64, 63, '\f', 7},
-                                         BinaryCase{"TabIsText", 100, 40, '\t', 0},
-                                         BinaryCase{"CarriageReturnIsText", 100, 40, '\r', 0},
-                                         BinaryCase{"HighByteIsText", 100, 40, '\xc3', 0},
-                                         BinaryCase{"TopByteIsText", 100, 40, '\xff', 0}));
 
 }  // namespace
 }  // namespace nuk::ame
