@@ -2,13 +2,15 @@
 // neither crash nor hang, and a table it accepts must find each of its
 // nuclides at (Z, A), in order of A, then Z. Every line a one-pass reader
 // takes, in either layout (with each instruction set this processor has) or
-// as a line of MassTable.dat, ReadMassLine must take with the same entry.
+// as a line of MassTable.dat (also by the shapes of the lines before it),
+// ReadMassLine must take with the same entry.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "ame/FastMassLine.h"
 #include "ame/FastTableLine.h"
@@ -31,6 +33,12 @@ bool SameEntry(const nuk::ame::MassEntry& careful, const nuk::ame::MassEntry& fa
 }
 
 void CheckFastReading(std::string_view text) {
+    // Readers that have read the lines before: a line of a shape they kept
+    // is read by it.
+    std::vector<nuk::ame::TableLineReader> tableReaders;
+    for (const auto set : nuk::ame::InstructionSetsHere()) {
+        tableReaders.emplace_back(set);
+    }
     nuk::ame::LineCursor cursor(text);
     std::string_view line;
     while (cursor.Next(line)) {
@@ -51,6 +59,12 @@ void CheckFastReading(std::string_view text) {
             nuk::ame::MassEntry fast;
             if (nuk::ame::ReadTableLineFast(line, readable, fast, set) &&
                 (!careful || !SameEntry(*careful, fast))) {
+                std::abort();
+            }
+        }
+        for (auto& reader : tableReaders) {
+            nuk::ame::MassEntry fast;
+            if (reader.Read(line, readable, fast) && (!careful || !SameEntry(*careful, fast))) {
                 std::abort();
             }
         }

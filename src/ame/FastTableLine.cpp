@@ -10,6 +10,7 @@
 #include "ame/ColumnSets.h"
 #include "ame/DigitWords.h"
 #include "ame/RightJustifiedField.h"
+#include "ame/TableLineShapes.h"
 
 namespace nuk::ame {
 namespace {
@@ -20,6 +21,8 @@ static_assert(fast::kSetReach == kFastTableLineReach);
 
 // The shortest line read here reaches the atomic mass's integer.
 constexpr std::size_t kShortest = kColumns.massInteger.first - 1 + kColumns.massInteger.width;
+
+using FieldReads = std::array<fast::FieldRead, kValueCount>;
 
 // Whole micro-u from the atomic mass's integer and the micro-u field, as
 // ReadMassLine joins them: false where it would take its long way or
@@ -44,22 +47,22 @@ constexpr std::size_t ColumnsInLine(const ValueField& field, std::size_t length)
     return length > field.first - 1 ? length - (field.first - 1) : 0;
 }
 
-// The line's bytes are sorted once: the identity's rules are those of the
-// AME files' own lines (ColumnSets.h), and each value field is read on its
-// own from its columns' digits and blanks, wherever its point stands.
+// The line's bytes sorted once into bytes; the identity's rules are those
+// of the AME files' own lines (ColumnSets.h).
 template <InstructionSet Set>
-bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
+bool ReadIdentity(const char* line, std::size_t length, fast::LineBytes& bytes, MassEntry& entry) {
     static constexpr fast::FieldSets sets = fast::IdentitySetsOf(kColumns);
-    fast::LineBytes bytes;
     fast::SortBytes<kColumns.lineWidth, kShortest, Set>(line, length, bytes);
     fast::ColumnSet numberPoints;
     fast::ColumnSet starColumns;
-    if (!fast::KeepsRules(bytes, sets, numberPoints, starColumns) ||
-        !fast::IdentityAt(line, bytes, entry)) {
-        return false;
-    }
+    return fast::KeepsRules(bytes, sets, numberPoints, starColumns) &&
+           fast::IdentityAt(line, bytes, entry);
+}
 
-    std::array<fast::FieldRead, kValueCount> fields;
+// Each value field read on its own from its columns' digits and blanks,
+// wherever its point stands, into fields, and paired into entry.
+inline bool ReadValues(const char* line, std::size_t length, const fast::LineBytes& bytes,
+                       FieldReads& fields, MassEntry& entry) {
     bool read = true;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         constexpr ValueField kFields[] = {kColumns.values[I]...};
@@ -70,17 +73,29 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
          ...);
     }
     (std::make_index_sequence<kValueCount>{});
-    if (!read || !fast::PairOf(fields[0], fields[1], entry.massExcess) ||
-        !fast::PairOf(fields[2], fields[3], entry.bindingPerNucleon) ||
-        !fast::PairOf(fields[4], fields[5], entry.betaDecay) ||
-        !fast::PairOf(fields[6], fields[7], entry.atomicMass) || !entry.massExcess.known() ||
-        !entry.atomicMass.known() ||
-        !AtomicMassMicroU(fast::IntegerAt<kColumns.massInteger>(line), fields[kMicroUValue],
-                          entry.atomicMass.value)) {
-        return false;
-    }
+    return read && fast::PairOf(fields[0], fields[1], entry.massExcess) &&
+           fast::PairOf(fields[2], fields[3], entry.bindingPerNucleon) &&
+           fast::PairOf(fields[4], fields[5], entry.betaDecay) &&
+           fast::PairOf(fields[6], fields[7], entry.atomicMass) && entry.massExcess.known() &&
+           entry.atomicMass.known() &&
+           AtomicMassMicroU(fast::IntegerAt<kColumns.massInteger>(line), fields[kMicroUValue],
+                            entry.atomicMass.value);
+}
+
+inline void ReadTexts(const char* line, const fast::LineBytes& bytes, MassEntry& entry) {
     entry.element.Assign(fast::TrimmedAt<kElement>(line, bytes.blanks));
     entry.betaDecayCode.Assign(fast::TrimmedAt<kColumns.decayCode>(line, bytes.blanks));
+}
+
+template <InstructionSet Set>
+bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
+    fast::LineBytes bytes;
+    FieldReads fields;
+    if (!ReadIdentity<Set>(line, length, bytes, entry) ||
+        !ReadValues(line, length, bytes, fields, entry)) {
+        return false;
+    }
+    ReadTexts(line, bytes, entry);
     return true;
 }
 
@@ -89,6 +104,31 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
                                                                      std::size_t length,
                                                                      MassEntry& entry) {
     return ReadLine<InstructionSet::Avx512>(line, length, entry);
+}
+
+// ReadLine, by the line's shape where an earlier line had it; the first
+// line of a shape read field by field, and its shape kept.
+[[gnu::target(NUK_AVX512_TARGET), gnu::flatten]] bool ReadLineByShape(const char* line,
+                                                                      std::size_t length,
+                                                                      fast::TableLineShapes& shapes,
+                                                                      MassEntry& entry) {
+    fast::LineBytes bytes;
+    if (!ReadIdentity<InstructionSet::Avx512>(line, length, bytes, entry)) {
+        return false;
+    }
+    const fast::LineShape* const shape = shapes.Find(line, length, bytes);
+    if (shape == nullptr || !fast::ReadValuesByShape(
+                                line, fast::IntegerAt<kColumns.massInteger>(line), *shape, entry)) {
+        FieldReads fields;
+        if (!ReadValues(line, length, bytes, fields, entry)) {
+            return false;
+        }
+        if (shape == nullptr) {
+            shapes.Add(line, length, bytes, fields, entry);
+        }
+    }
+    ReadTexts(line, bytes, entry);
+    return true;
 }
 #endif
 
@@ -108,6 +148,42 @@ bool ReadTableLineFast(std::string_view line, std::size_t readable, MassEntry& e
     }
 #endif
     return ReadLine<InstructionSet::Baseline>(at, line.size(), entry);
+}
+
+TableLineReader::TableLineReader(InstructionSet set) : set_(set) {
+    assert(ProcessorHas(set));
+#if NUK_AVX512_READERS
+    if (set == InstructionSet::Avx512) {
+        shapes_ = std::make_unique<fast::TableLineShapes>();
+    }
+#endif
+}
+
+TableLineReader::TableLineReader(TableLineReader&&) noexcept = default;
+TableLineReader& TableLineReader::operator=(TableLineReader&&) noexcept = default;
+TableLineReader::~TableLineReader() = default;
+
+bool TableLineReader::Read(std::string_view line, std::size_t readable, MassEntry& entry) {
+#if NUK_AVX512_READERS
+    if (shapes_ != nullptr) {
+        if (line.size() < kShortest || line.size() > kColumns.lineWidth) {
+            return false;
+        }
+        fast::LineCopy copy;
+        return ReadLineByShape(fast::LoadableLine(line, readable, copy), line.size(), *shapes_,
+                               entry);
+    }
+#endif
+    return ReadTableLineFast(line, readable, entry, set_);
+}
+
+std::size_t TableLineReader::shapesKept() const {
+#if NUK_AVX512_READERS
+    if (shapes_ != nullptr) {
+        return shapes_->size();
+    }
+#endif
+    return 0;
 }
 
 }  // namespace nuk::ame

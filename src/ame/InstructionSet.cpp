@@ -15,7 +15,8 @@ bool ProcessorHas(InstructionSet set) {
             __builtin_cpu_init();
             // The same extensions as NUK_AVX512_TARGET.
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                   __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+                   __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("bmi") &&
+                   __builtin_cpu_supports("bmi2");
 #else
             return false;
 #endif

@@ -1,7 +1,7 @@
 #pragma once
 // The instructions the one-pass line readers use. The baseline is what
 // every processor the program is built for has (SSE2 on x86-64). Where the
-// processor also has AVX-512 (F, BW) and BMI2, a line's bytes are sorted
+// processor also has AVX-512 (F, BW, DQ) and BMI2, a line's bytes are sorted
 // into their classes 64 at a time instead of 16; the readers give the same
 // results either way, and the tests run every set this processor has.
 
@@ -13,7 +13,7 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define NUK_AVX512_READERS 1
 // What the AVX-512 functions are compiled for (ProcessorHas checks the same).
-#define NUK_AVX512_TARGET "avx512f,avx512bw,bmi,bmi2"
+#define NUK_AVX512_TARGET "avx512f,avx512bw,avx512dq,bmi,bmi2"
 #else
 #define NUK_AVX512_READERS 0
 #endif

@@ -198,9 +198,10 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
     std::vector<std::string> header;
     std::optional<Layout> layout;
     // MassTable.dat: header lines all "*" comments, values right-justified
-    // in the 2003 layout (IsTableLine).
+    // in the 2003 layout (IsTableLine); read by tableReader once known.
     bool commentHeader = true;
     bool tableLines = false;
+    std::optional<TableLineReader> tableReader;
     // The greatest (A, Z) so far; a Z below it within its A is put in
     // place at the end.
     int lastA = 0;
@@ -252,7 +253,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
             // every field of it), then appended: an entry made in place
             // would be zeroed first, which costs a tenth of reading it.
             const auto readable = static_cast<std::size_t>(end - line.data());
-            if (tableLines ? ReadTableLineFast(line, readable, scratch, instructions)
+            if (tableLines ? tableReader->Read(line, readable, scratch)
                            : ReadMassLineFast(line, readable, *layout, scratch, instructions)) {
                 entries.push_back(scratch);
                 if (auto error = take(lineNumber)) {
@@ -268,6 +269,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
             IsTableLine(line)) {
             layout = Layout::Ame2003;
             tableLines = true;
+            tableReader.emplace(instructions);
         }
         if (!layout) {
             switch (Classify(line)) {

@@ -38,6 +38,7 @@ struct FieldRead {
     bool estimated;
     std::uint8_t integerCount;  // digits before the point, leading zeros included
     std::uint8_t decimals;
+    std::uint8_t point;      // the place of its "." or "#" in the field's text (a number's)
     std::uint64_t mantissa;  // the magnitude times 10^8, below 2^53
 };
 
@@ -62,12 +63,12 @@ inline bool ReadFieldOf(const char* line, unsigned digitColumns, unsigned blankC
     const unsigned digits = digitColumns & inField;
     const unsigned blanks = blankColumns & inField;
     if (blanks == inField) {
-        out = {FieldRead::Kind::Blank, false, false, 0, 0, 0};
+        out = {FieldRead::Kind::Blank, false, false, 0, 0, 0, 0};
         return true;
     }
     const auto lead = static_cast<unsigned>(std::countr_one(blanks));
     if (at[lead] == '*') {
-        out = {FieldRead::Kind::NotCalculable, false, false, 0, 0, 0};
+        out = {FieldRead::Kind::NotCalculable, false, false, 0, 0, 0, 0};
         return (blanks | 1u << lead) == inField;
     }
     out.kind = FieldRead::Kind::Number;
@@ -81,6 +82,7 @@ inline bool ReadFieldOf(const char* line, unsigned digitColumns, unsigned blankC
         return false;
     }
     out.estimated = at[marker] == '#';
+    out.point = static_cast<std::uint8_t>(marker);
     out.integerCount = 0;
     out.decimals = 0;
     out.mantissa = 0;

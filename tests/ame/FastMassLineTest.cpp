@@ -208,12 +208,31 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"DecayCodeBlank", 80, "  ", true},
                     EdgeCase{"GapFilled", 68, "x", false}));
 
+// A TableLineReader for each instruction set here, kept for a whole test:
+// each has read every line the test gave it before, so that a line is read
+// by the shape of an earlier one wherever one had it.
+class TableReaders {
+public:
+    TableReaders() {
+        for (const InstructionSet set : InstructionSetsHere()) {
+            readers_.emplace_back(set);
+        }
+    }
+    TableLineReader& For(InstructionSet set) {
+        return readers_.at(static_cast<std::size_t>(set == InstructionSet::Avx512));
+    }
+
+private:
+    std::vector<TableLineReader> readers_;
+};
+
 // MassTable.dat: the same 2003 columns, each value right-justified with as
 // many decimals as fit. The one-pass reader takes a line only where
 // ReadMassLine (RightJustified) takes it, with the same entry, every way a
-// loader may read it; it may leave a readable line to it (a value beyond
-// its eight digits a side). Returns whether it took the line.
-bool ExpectTableFastAgrees(std::string_view line) {
+// loader may read it, and so do readers that have read the lines before
+// it; it may leave a readable line to it (a value beyond its eight digits
+// a side). Returns whether it took the line.
+bool ExpectTableFastAgrees(std::string_view line, TableReaders& readers) {
     SCOPED_TRACE("MassTable.dat line \"" + std::string(line) + "\"");
     const auto fast = test::ReadAlikeEveryWay(
         line, kFastTableLineReach, HeldBefore(),
@@ -221,6 +240,19 @@ bool ExpectTableFastAgrees(std::string_view line) {
             return ReadTableLineFast(text, readable, out, set);
         },
         ExpectSameEntry);
+    {
+        SCOPED_TRACE("by the shapes of the lines before");
+        const auto byShape = test::ReadAlikeEveryWay(
+            line, kFastTableLineReach, HeldBefore(),
+            [&](std::string_view text, std::size_t readable, MassEntry& out, InstructionSet set) {
+                return readers.For(set).Read(text, readable, out);
+            },
+            ExpectSameEntry);
+        EXPECT_EQ(byShape.has_value(), fast.has_value());
+        if (byShape && fast) {
+            ExpectSameEntry(*byShape, *fast);
+        }
+    }
     if (!fast) {
         return false;
     }
@@ -232,10 +264,12 @@ bool ExpectTableFastAgrees(std::string_view line) {
     return true;
 }
 
-// Every data line of the MassTable.dat the build writes goes the fast way.
+// Every data line of the MassTable.dat the build writes goes the fast way;
+// with AVX-512, most by the shape of a line before them.
 TEST(FastTableLine, ReadsEveryLineOfTheGeneratedTableAsTheCarefulReader) {
     const auto text = ReadTextFile(NUK_MASS_TABLE);
     ASSERT_TRUE(text) << text.error().message;
+    TableReaders readers;
     LineCursor cursor(text->bytes);
     std::string_view line;
     std::size_t dataLines = 0;
@@ -243,10 +277,15 @@ TEST(FastTableLine, ReadsEveryLineOfTheGeneratedTableAsTheCarefulReader) {
     while (cursor.Next(line)) {
         dataLines +=
             static_cast<bool>(ReadMassLine(line, Layout::Ame2003, Placement::RightJustified));
-        fastLines += ExpectTableFastAgrees(line);
+        fastLines += ExpectTableFastAgrees(line, readers);
     }
     EXPECT_GT(dataLines, 3500u);
     EXPECT_EQ(fastLines, dataLines);
+    if (FastestInstructionSet() == InstructionSet::Avx512) {
+        const std::size_t shapes = readers.For(InstructionSet::Avx512).shapesKept();
+        EXPECT_GT(shapes, 0u);
+        EXPECT_LT(shapes, dataLines / 4);
+    }
 }
 
 // Lines of MassTable.dat with every kind of field: "#", "*", negative
@@ -263,13 +302,31 @@ const char* const kTableLines[] = {
 };
 
 // Each column changed to each character that means something in a field,
-// and the line cut short at each length.
+// and the line cut short at each length; each edit read also by the
+// shapes of all edits before it (a digit edited to another digit keeps
+// the line's shape).
 TEST(FastTableLine, TakesOnlyWhatTheCarefulReaderTakes) {
+    TableReaders readers;
+    const auto agrees = [&](std::string_view line) { return ExpectTableFastAgrees(line, readers); };
     for (const std::string line : kTableLines) {
-        ASSERT_TRUE(ExpectTableFastAgrees(line)) << line;
-        const std::size_t taken = test::EditsTaken(line, ExpectTableFastAgrees);
+        ASSERT_TRUE(agrees(line)) << line;
+        const std::size_t taken = test::EditsTaken(line, agrees);
         EXPECT_GT(taken, line.size());
     }
+}
+
+// A line of a known shape whose digits spell a mantissa of 2^53 or more is
+// left to the careful reader, as the first line of that shape would be.
+TEST(FastTableLine, LeavesAKnownShapeBeyondExactMantissas) {
+    std::string exact = kTableLines[0];
+    exact.replace(28, 13, "12345678.1234");
+    std::string beyond = kTableLines[0];
+    beyond.replace(28, 13, "99999999.1234");  // 9,999,999,912,340,000 >= 2^53
+    ASSERT_TRUE(ReadMassLine(beyond, Layout::Ame2003, Placement::RightJustified));
+    TableReaders readers;
+    EXPECT_TRUE(ExpectTableFastAgrees(exact, readers));
+    EXPECT_FALSE(ExpectTableFastAgrees(beyond, readers));
+    EXPECT_TRUE(ExpectTableFastAgrees(exact, readers));
 }
 
 struct TableEdge {
@@ -288,7 +345,9 @@ TEST_P(FastTableLineEdge, AgreesWithTheCarefulReader) {
     line.replace(c.column - 1, std::string_view(c.text).size(), c.text);
     const auto careful = ReadMassLine(line, Layout::Ame2003, Placement::RightJustified);
     EXPECT_EQ(static_cast<bool>(careful), c.readable) << (careful ? "" : careful.error());
-    const bool taken = ExpectTableFastAgrees(line);
+    TableReaders readers;
+    ASSERT_TRUE(ExpectTableFastAgrees(kTableLines[0], readers));
+    const bool taken = ExpectTableFastAgrees(line, readers);
     if (c.onePass) {
         EXPECT_TRUE(taken);
     }

@@ -10,8 +10,9 @@ namespace nuk::test {
 
 // What may follow a line a one-pass reader reads in place: it must read the
 // line the same whatever follows. A digit must not lengthen a value cut
-// short, nor a point or "#" complete it.
-inline constexpr std::string_view kAfterTheLine = "7.#";
+// short (nor a "0", which is how a line's shape writes every digit), nor a
+// point or "#" complete it.
+inline constexpr std::string_view kAfterTheLine = "07.#";
 
 // Each column of line changed to each character that means something in a
 // field, then line cut short at each length, each handed to tryOne, which
