@@ -536,21 +536,19 @@ constexpr bool Paired(unsigned numbers, unsigned stars) {
            values;
 }
 
-// A value and its uncertainty (fields Value and Sigma) read once the line
-// keeps its rules, a number or not alike, without a branch: a field with
-// no number has no digits, and reads as 0. leading: whole units of the
-// value's last place before its field (0 but for the atomic mass).
+// A value and its uncertainty (fields Value and Sigma) from their
+// magnitudes, once the line keeps its rules, a number or not alike, without
+// a branch: a field with no number has no digits, and reads as 0.
 template <ValueField Value, ValueField Sigma>
-inline void ReadMeasured(const char* line, std::size_t length, const LineBytes& bytes, bool number,
-                         double leading, Measured& out) {
-    const std::array<double, 2> magnitudes = PairAt<Value, Sigma>(line, length, leading);
+inline void MeasuredOf(double value, double sigma, const LineBytes& bytes, bool number,
+                       Measured& out) {
     // Signs, places and flags by arithmetic: which values are negative or
     // estimated changes from line to line, and a branch on it would be
     // mispredicted often.
     const bool negative = bytes.minus.Bits<Value.first - 1, Value.width>() != 0;
-    out.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitudes[0]) ^
+    out.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) ^
                                       (std::uint64_t{negative} << 63));
-    out.sigma = magnitudes[1];
+    out.sigma = sigma;
     // A field with no number has no digits and no "#": no places, and a
     // flag of 0 + 2.
     constexpr std::size_t firstDecimal = Sigma.first + PointIndex(Sigma);
@@ -560,6 +558,16 @@ inline void ReadMeasured(const char* line, std::size_t length, const LineBytes& 
                   static_cast<int>(Flag::Estimated) == 1 &&
                   static_cast<int>(Flag::NotCalculable) == 2);
     out.flag = static_cast<Flag>(int{bytes.hashes.Has(PointColumn(Value))} + 2 * !number);
+}
+
+// A value and its uncertainty read, one pair at a time. leading: whole
+// units of the value's last place before its field (0 but for the atomic
+// mass).
+template <ValueField Value, ValueField Sigma>
+inline void ReadMeasured(const char* line, std::size_t length, const LineBytes& bytes, bool number,
+                         double leading, Measured& out) {
+    const std::array<double, 2> magnitudes = PairAt<Value, Sigma>(line, length, leading);
+    MeasuredOf<Value, Sigma>(magnitudes[0], magnitudes[1], bytes, number, out);
 }
 
 }  // namespace nuk::ame::fast

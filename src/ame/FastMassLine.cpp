@@ -7,6 +7,7 @@
 
 #include "ame/ColumnSets.h"
 #include "ame/DigitWords.h"
+#include "ame/FieldWindows.h"
 
 namespace nuk::ame {
 namespace {
@@ -67,20 +68,38 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
         return false;
     }
 
-    auto read = [&]<std::size_t Value>(Measured& out, double leading) {
-        fast::ReadMeasured<columns.values[Value], columns.values[Value + 1]>(
-            line, length, bytes, ((numbers >> Value) & 1) != 0, leading, out);
-    };
-    read.template operator()<kMassExcessValue>(entry.massExcess, 0.0);
-    read.template operator()<kBindingValue>(entry.bindingPerNucleon, 0.0);
-    read.template operator()<kBetaDecayValue>(entry.betaDecay, 0.0);
     // Whole micro-u: the integer field's digits before the micro-u field's
     // (at most six before its point); below 10^15.
     constexpr ValueField micro = columns.values[kMicroUValue];
     static_assert(PointIndex(micro) <= 6 && micro.decimals <= 6);
-    read.template operator()<kMicroUValue>(
-        entry.atomicMass, static_cast<double>(fast::IntegerAt<columns.massInteger>(line)) *
-                              static_cast<double>(kTenToThe[6 + micro.decimals]));
+    const double leading = static_cast<double>(fast::IntegerAt<columns.massInteger>(line)) *
+                           static_cast<double>(kTenToThe[6 + micro.decimals]);
+    static_assert(kMassExcessValue == 0 && kBindingValue == 2 && kBetaDecayValue == 4 &&
+                  kMicroUValue == 6);
+    Measured* const measured[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
+                                  &entry.atomicMass};
+    if constexpr (Set == InstructionSet::Avx512) {
+#if NUK_AVX512_READERS
+        // All eight fields at once.
+        fast::PlacedValues magnitudes;
+        fast::PlacedMagnitudes<columns.values, kMicroUValue>(line, length, leading, magnitudes);
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (fast::MeasuredOf<columns.values[2 * I], columns.values[2 * I + 1]>(
+                 magnitudes[2 * I], magnitudes[2 * I + 1], bytes, ((numbers >> (2 * I)) & 1) != 0,
+                 *measured[I]),
+             ...);
+        }
+        (std::make_index_sequence<kValueCount / 2>{});
+#endif
+    } else {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (fast::ReadMeasured<columns.values[2 * I], columns.values[2 * I + 1]>(
+                 line, length, bytes, ((numbers >> (2 * I)) & 1) != 0,
+                 2 * I == kMicroUValue ? leading : 0.0, *measured[I]),
+             ...);
+        }
+        (std::make_index_sequence<kValueCount / 2>{});
+    }
     entry.element.Assign(fast::TrimmedAt<kElement>(line, bytes.blanks));
     entry.betaDecayCode.Assign(fast::TrimmedAt<columns.decayCode>(line, bytes.blanks));
     return true;

@@ -22,6 +22,7 @@
 #include "ame/AmeLayout.h"
 #include "ame/ColumnSets.h"
 #include "ame/DigitWords.h"
+#include "ame/FieldWindows.h"
 #include "ame/InstructionSet.h"
 #include "ame/RightJustifiedField.h"
 #include "ame/Table.h"
@@ -43,12 +44,6 @@ inline constexpr ColumnSet kTableValueColumns = [] {
     return columns;
 }();
 static_assert(kTableColumns.lineWidth <= 128);
-
-// A value field's 16 bytes that end with its last column: where the shape
-// finds its digits.
-constexpr std::size_t WindowOf(const ValueField& field) {
-    return field.first - 1 + field.width - 16;
-}
 
 struct alignas(64) LineShape {
     // Columns 0-127: the value fields' bytes, every digit as "0"; blanks
@@ -177,31 +172,6 @@ private:
     std::array<std::uint16_t, kSlots> slots_{};  // index in shapes_ + 1; 0: free
 };
 
-// The windows of value fields First, First + 2, First + 4 and First + 6,
-// in the four lanes of a register.
-template <std::size_t First>
-[[gnu::target(NUK_AVX512_TARGET)]] inline __m512i WindowsFrom(const char* line) {
-    const auto window = [line](std::size_t k) {
-        return reinterpret_cast<const __m128i*>(line + WindowOf(kTableColumns.values[k]));
-    };
-    constexpr __mmask16 kAll = 0xFFFF;
-    __m512i windows = _mm512_zextsi128_si512(_mm_loadu_si128(window(First)));
-    windows = _mm512_maskz_inserti32x4(kAll, windows, _mm_loadu_si128(window(First + 2)), 1);
-    windows = _mm512_maskz_inserti32x4(kAll, windows, _mm_loadu_si128(window(First + 4)), 2);
-    return _mm512_maskz_inserti32x4(kAll, windows, _mm_loadu_si128(window(First + 6)), 3);
-}
-
-// The digits that picks choose from windows, as numbers of four digits in
-// each 32-bit lane, by multiply-adds on ever wider lanes.
-[[gnu::target(NUK_AVX512_TARGET)]] inline __m512i FoursOf(__m512i windows,
-                                                          const std::int8_t* picks) {
-    const __m512i digits = _mm512_maskz_shuffle_epi8(
-        ~__mmask64{0}, _mm512_sub_epi8(windows, _mm512_set1_epi8('0')), _mm512_load_si512(picks));
-    return _mm512_madd_epi16(
-        _mm512_maskz_maddubs_epi16(~__mmask32{0}, digits, _mm512_set1_epi16(0x010A)),
-        _mm512_set1_epi32(0x00010064));
-}
-
 // The eight values of a line of shape into entry's four measured values
 // (massInteger: the atomic mass's integer, already read): as the one-pass
 // reader reads them field by field, to the last bit. False, with entry
@@ -210,20 +180,18 @@ template <std::size_t First>
 [[gnu::target(NUK_AVX512_TARGET)]] inline bool ReadValuesByShape(const char* line, int massInteger,
                                                                  const LineShape& shape,
                                                                  MassEntry& entry) {
-    // Qword k: field k's digits before its point (low half) and after it.
-    const __m512i eights = _mm512_madd_epi16(
-        _mm512_maskz_packus_epi32(~__mmask32{0}, FoursOf(WindowsFrom<0>(line), shape.picks.data()),
-                                  FoursOf(WindowsFrom<1>(line), shape.picks.data() + 64)),
-        _mm512_set1_epi32(0x00012710));
     // The mantissas: the integer times 10^8 and the decimals (eight
     // places); for the micro-u, the atomic mass in units of its last place.
     constexpr __mmask8 kMicroU = 1u << kMicroUValue;
     const std::size_t decimals = shape.microDecimals;
     const __m512i multipliers = _mm512_mask_set1_epi64(_mm512_set1_epi64(100000000), kMicroU,
                                                        static_cast<long long>(kTenToThe[decimals]));
-    constexpr __mmask8 kAll = 0xFF;
-    __m512i mantissas = _mm512_add_epi64(_mm512_maskz_mul_epu32(kAll, eights, multipliers),
-                                         _mm512_maskz_srli_epi64(kAll, eights, 32));
+    constexpr __mmask64 kEveryByte = ~__mmask64{0};  // the picks choose only digits
+    __m512i mantissas = MantissasOf(FoursOf(WindowsOf<kTableColumns.values, 0>(line), kEveryByte,
+                                            _mm512_load_si512(shape.picks.data())),
+                                    FoursOf(WindowsOf<kTableColumns.values, 1>(line), kEveryByte,
+                                            _mm512_load_si512(shape.picks.data() + 64)),
+                                    multipliers);
     mantissas = _mm512_mask_add_epi64(
         mantissas, kMicroU, mantissas,
         _mm512_set1_epi64(static_cast<long long>(static_cast<std::uint64_t>(massInteger) *
@@ -236,7 +204,7 @@ template <std::size_t First>
     const __m512d divisors = _mm512_mask_mov_pd(
         _mm512_set1_pd(1e8), kMicroU, _mm512_set1_pd(static_cast<double>(kTenToThe[decimals])));
     const __m512i magnitudes =
-        _mm512_castpd_si512(_mm512_div_pd(_mm512_maskz_cvtepu64_pd(kAll, mantissas), divisors));
+        _mm512_castpd_si512(_mm512_div_pd(_mm512_maskz_cvtepu64_pd(0xFF, mantissas), divisors));
     alignas(64) std::array<double, kValueCount> values;
     _mm512_store_si512(
         values.data(),
