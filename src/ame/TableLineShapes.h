@@ -49,12 +49,12 @@ struct alignas(64) LineShape {
     // Columns 0-127: the value fields' bytes, every digit as "0"; blanks
     // elsewhere, and past the line's end.
     std::array<char, 128> text;
-    // A byte shuffle of the value fields' windows, the even fields' in the
-    // first 64 bytes and the odd ones' in the second, field k in lane k / 2
-    // of its 16 bytes: the digits before its point right-aligned in bytes
-    // 0-7, those after it in bytes 8-15, left-aligned (the micro-u field's
-    // right-aligned: they are a whole number of its last place); -128 (no
-    // byte: 0) in the others.
+    // A byte shuffle of the value fields' windows (FieldWindows.h), the
+    // even fields' in the first 64 bytes and the odd ones' in the second,
+    // field k in 16-byte lane k / 2: the digits before its point
+    // right-aligned in bytes 0-7, those after it in bytes 8-15, left-aligned
+    // (the micro-u field's right-aligned: they are a whole number of its
+    // last place); -128 (no byte: 0) in the others.
     std::array<std::int8_t, 128> picks;
     // Of the four values, in the order of MassEntry.
     std::array<Flag, 4> flags;
