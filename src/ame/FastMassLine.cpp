@@ -78,28 +78,9 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
                   kMicroUValue == 6);
     Measured* const measured[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
                                   &entry.atomicMass};
-    if constexpr (Set == InstructionSet::Avx512) {
-#if NUK_AVX512_READERS
-        // All eight fields at once.
-        fast::PlacedValues magnitudes;
-        fast::PlacedMagnitudes<columns.values, kMicroUValue>(line, length, leading, magnitudes);
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (fast::MeasuredOf<columns.values[2 * I], columns.values[2 * I + 1]>(
-                 magnitudes[2 * I], magnitudes[2 * I + 1], bytes, ((numbers >> (2 * I)) & 1) != 0,
-                 *measured[I]),
-             ...);
-        }
-        (std::make_index_sequence<kValueCount / 2>{});
-#endif
-    } else {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (fast::ReadMeasured<columns.values[2 * I], columns.values[2 * I + 1]>(
-                 line, length, bytes, ((numbers >> (2 * I)) & 1) != 0,
-                 2 * I == kMicroUValue ? leading : 0.0, *measured[I]),
-             ...);
-        }
-        (std::make_index_sequence<kValueCount / 2>{});
-    }
+    fast::ReadPlacedPairs<Set, columns.values, kMicroUValue>(
+        line, length, bytes, numbers, leading,
+        [&](std::size_t k) -> Measured& { return *measured[k]; });
     entry.element.Assign(fast::TrimmedAt<kElement>(line, bytes.blanks));
     entry.betaDecayCode.Assign(fast::TrimmedAt<columns.decayCode>(line, bytes.blanks));
     return true;

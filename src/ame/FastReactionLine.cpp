@@ -53,27 +53,9 @@ bool ReadPlacedValues(const char* line, std::size_t length, ReactionLine& out) {
         !fast::Paired<columns.values.size()>(numbers, stars)) {
         return false;
     }
-    if constexpr (Set == InstructionSet::Avx512) {
-#if NUK_AVX512_READERS
-        // All twelve fields at once.
-        fast::PlacedValues magnitudes;
-        fast::PlacedMagnitudes<columns.values>(line, length, 0.0, magnitudes);
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (fast::MeasuredOf<columns.values[2 * I], columns.values[2 * I + 1]>(
-                 magnitudes[2 * I], magnitudes[2 * I + 1], bytes, ((numbers >> (2 * I)) & 1) != 0,
-                 out.energies[I]),
-             ...);
-        }
-        (std::make_index_sequence<kReactionValuesPerFile>{});
-#endif
-    } else {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (fast::ReadMeasured<columns.values[2 * I], columns.values[2 * I + 1]>(
-                 line, length, bytes, ((numbers >> (2 * I)) & 1) != 0, 0.0, out.energies[I]),
-             ...);
-        }
-        (std::make_index_sequence<kReactionValuesPerFile>{});
-    }
+    fast::ReadPlacedPairs<Set, columns.values>(
+        line, length, bytes, numbers, 0.0,
+        [&](std::size_t k) -> Measured& { return out.energies[k]; });
     return true;
 }
 

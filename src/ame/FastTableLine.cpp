@@ -24,6 +24,15 @@ constexpr std::size_t kShortest = kColumns.massInteger.first - 1 + kColumns.mass
 
 using FieldReads = std::array<fast::FieldRead, kValueCount>;
 
+// Where the readers may load a line of readable bytes (fast::LoadableLine);
+// null for a line too short or too long to be one of MassTable.dat's.
+const char* TableLineAt(std::string_view line, std::size_t readable, fast::LineCopy& copy) {
+    if (line.size() < kShortest || line.size() > kColumns.lineWidth) {
+        return nullptr;
+    }
+    return fast::LoadableLine(line, readable, copy);
+}
+
 // Whole micro-u from the atomic mass's integer and the micro-u field, as
 // ReadMassLine joins them: false where it would take its long way or
 // refuses the field (negative, more than six digits before the point).
@@ -137,11 +146,11 @@ bool ReadLine(const char* line, std::size_t length, MassEntry& entry) {
 bool ReadTableLineFast(std::string_view line, std::size_t readable, MassEntry& entry,
                        InstructionSet set) {
     assert(ProcessorHas(set));
-    if (line.size() < kShortest || line.size() > kColumns.lineWidth) {
+    fast::LineCopy copy;
+    const char* const at = TableLineAt(line, readable, copy);
+    if (at == nullptr) {
         return false;
     }
-    fast::LineCopy copy;
-    const char* const at = fast::LoadableLine(line, readable, copy);
 #if NUK_AVX512_READERS
     if (set == InstructionSet::Avx512) {
         return ReadLineAvx512(at, line.size(), entry);
@@ -166,12 +175,9 @@ TableLineReader::~TableLineReader() = default;
 bool TableLineReader::Read(std::string_view line, std::size_t readable, MassEntry& entry) {
 #if NUK_AVX512_READERS
     if (shapes_ != nullptr) {
-        if (line.size() < kShortest || line.size() > kColumns.lineWidth) {
-            return false;
-        }
         fast::LineCopy copy;
-        return ReadLineByShape(fast::LoadableLine(line, readable, copy), line.size(), *shapes_,
-                               entry);
+        const char* const at = TableLineAt(line, readable, copy);
+        return at != nullptr && ReadLineByShape(at, line.size(), *shapes_, entry);
     }
 #endif
     return ReadTableLineFast(line, readable, entry, set_);

@@ -6,8 +6,9 @@
 // as two numbers of eight; and two registers, of the even and the odd
 // fields of a group of eight, give the group's eight mantissas as 64-bit
 // integers in the fields' order. The readers of the AME files' lines
-// shuffle by their layout's fixed points (PlacedMagnitudes); the
-// MassTable.dat reader by the shape of each line (TableLineShapes.h).
+// shuffle by their layout's fixed points (PlacedMagnitudes, through
+// ReadPlacedPairs); the MassTable.dat reader by the shape of each line
+// (TableLineShapes.h).
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "ame/AmeLayout.h"
+#include "ame/ColumnSets.h"
 #include "ame/DigitWords.h"
 #include "ame/InstructionSet.h"
 
@@ -92,31 +94,24 @@ constexpr std::int8_t PlacedPick(const ValueField& field, std::size_t i) {
     return static_cast<std::int8_t>(i > point ? i : i - 1);
 }
 
-// The picks of the register of fields First, First + 2, ...
-template <auto Fields, std::size_t First>
-constexpr std::array<std::int8_t, 64> PlacedPicks() {
-    std::array<std::int8_t, 64> picks{};
-    picks.fill(-128);
-    for (std::size_t lane = 0; First + 2 * lane < Fields.size() && lane < 4; ++lane) {
-        for (std::size_t i = 0; i < 16; ++i) {
-            picks[16 * lane + i] = PlacedPick(Fields[First + 2 * lane], i);
-        }
-    }
-    return picks;
+// The column of byte i of a field's window.
+constexpr std::uint8_t WindowColumn(const ValueField& field, std::size_t i) {
+    return static_cast<std::uint8_t>(WindowOf(field) + i);
 }
 
-// The columns of the bytes of that register's windows (255 for none).
-template <auto Fields, std::size_t First>
-constexpr std::array<std::uint8_t, 64> WindowColumns() {
-    std::array<std::uint8_t, 64> columns{};
-    columns.fill(255);
+// A constant for the register of fields First, First + 2, ...: of(field, i)
+// for byte i of each field's lane; none in the lanes it has no field for.
+template <auto Fields, std::size_t First, typename Byte>
+constexpr std::array<Byte, 64> EachWindowByte(Byte none,
+                                              Byte (*of)(const ValueField&, std::size_t)) {
+    std::array<Byte, 64> bytes{};
+    bytes.fill(none);
     for (std::size_t lane = 0; First + 2 * lane < Fields.size() && lane < 4; ++lane) {
         for (std::size_t i = 0; i < 16; ++i) {
-            columns[16 * lane + i] =
-                static_cast<std::uint8_t>(WindowOf(Fields[First + 2 * lane]) + i);
+            bytes[16 * lane + i] = of(Fields[First + 2 * lane], i);
         }
     }
-    return columns;
+    return bytes;
 }
 
 // The digits of one register of fields whose points stand in their
@@ -125,9 +120,10 @@ constexpr std::array<std::uint8_t, 64> WindowColumns() {
 template <auto Fields, std::size_t First>
 [[gnu::target(NUK_AVX512_TARGET)]] inline __m512i PlacedFoursOf(const char* line,
                                                                 std::size_t length) {
-    alignas(64) static constexpr std::array<std::int8_t, 64> kPicks = PlacedPicks<Fields, First>();
+    alignas(64) static constexpr std::array<std::int8_t, 64> kPicks =
+        EachWindowByte<Fields, First, std::int8_t>(-128, PlacedPick);
     alignas(64) static constexpr std::array<std::uint8_t, 64> kColumns =
-        WindowColumns<Fields, First>();
+        EachWindowByte<Fields, First, std::uint8_t>(255, WindowColumn);
     const __m512i windows = WindowsOf<Fields, First>(line);
     const __mmask64 digits = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(windows, _mm512_set1_epi8('0')),
                                                     _mm512_set1_epi8(10)) &
@@ -191,3 +187,39 @@ template <auto Fields, std::size_t Leading = Fields.size()>
 }  // namespace nuk::ame::fast
 
 #endif
+
+namespace nuk::ame::fast {
+
+// The pairs of values and uncertainties of a line whose points all stand in
+// their columns (Fields: value, uncertainty, value, ...), once it keeps its
+// rules: pair k into out(k); bit 2k of numbers: its value is a number;
+// field Leading after leading (PlacedMagnitudes). With AVX-512 all at once;
+// otherwise one pair at a time (ReadMeasured).
+template <InstructionSet Set, auto Fields, std::size_t Leading = Fields.size(), typename Out>
+inline void ReadPlacedPairs(const char* line, std::size_t length, const LineBytes& bytes,
+                            unsigned numbers, double leading, Out out) {
+    static_assert(Fields.size() % 2 == 0 && (Leading % 2 == 0 || Leading == Fields.size()));
+    if constexpr (Set == InstructionSet::Avx512) {
+#if NUK_AVX512_READERS
+        PlacedValues magnitudes;
+        PlacedMagnitudes<Fields, Leading>(line, length, leading, magnitudes);
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (MeasuredOf<Fields[2 * I], Fields[2 * I + 1]>(magnitudes[2 * I], magnitudes[2 * I + 1],
+                                                          bytes, ((numbers >> (2 * I)) & 1) != 0,
+                                                          out(I)),
+             ...);
+        }
+        (std::make_index_sequence<Fields.size() / 2>{});
+#endif
+    } else {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (ReadMeasured<Fields[2 * I], Fields[2 * I + 1]>(
+                 line, length, bytes, ((numbers >> (2 * I)) & 1) != 0,
+                 2 * I == Leading ? leading : 0.0, out(I)),
+             ...);
+        }
+        (std::make_index_sequence<Fields.size() / 2>{});
+    }
+}
+
+}  // namespace nuk::ame::fast

@@ -198,9 +198,9 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
     std::vector<std::string> header;
     std::optional<Layout> layout;
     // MassTable.dat: header lines all "*" comments, values right-justified
-    // in the 2003 layout (IsTableLine); read by tableReader once known.
+    // in the 2003 layout (IsTableLine); its lines read by tableReader, made
+    // once the file is known to be one.
     bool commentHeader = true;
-    bool tableLines = false;
     std::optional<TableLineReader> tableReader;
     // The greatest (A, Z) so far; a Z below it within its A is put in
     // place at the end.
@@ -253,8 +253,8 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
             // every field of it), then appended: an entry made in place
             // would be zeroed first, which costs a tenth of reading it.
             const auto readable = static_cast<std::size_t>(end - line.data());
-            if (tableLines ? tableReader->Read(line, readable, scratch)
-                           : ReadMassLineFast(line, readable, *layout, scratch, instructions)) {
+            if (tableReader ? tableReader->Read(line, readable, scratch)
+                            : ReadMassLineFast(line, readable, *layout, scratch, instructions)) {
                 entries.push_back(scratch);
                 if (auto error = take(lineNumber)) {
                     return *error;
@@ -268,7 +268,6 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         if (!layout && !IsBlank(line) && HasIdentity(line) && commentHeader && !header.empty() &&
             IsTableLine(line)) {
             layout = Layout::Ame2003;
-            tableLines = true;
             tableReader.emplace(instructions);
         }
         if (!layout) {
@@ -300,7 +299,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
             continue;
         }
         auto entry = ReadMassLine(line, *layout,
-                                  tableLines ? Placement::RightJustified : Placement::Standard);
+                                  tableReader ? Placement::RightJustified : Placement::Standard);
         if (!entry) {
             return LineError(path, lineNumber, entry.error());
         }
