@@ -22,7 +22,8 @@ std::string GroundName(const Species& species) {
 
 }  // namespace
 
-Engine::Engine(const ame::Table& table, const ame::Nubase* nubase) : table_(table) {
+Engine::Engine(const ame::Table& table, const ame::Nubase* nubase, ChargeStates charges)
+    : table_(table), charges_(charges) {
     if (nubase != nullptr) {
         nubase_ =
             NubaseAccess{[nubase]() -> Result<const ame::Nubase*, std::string> { return nubase; },
@@ -30,8 +31,8 @@ Engine::Engine(const ame::Table& table, const ame::Nubase* nubase) : table_(tabl
     }
 }
 
-Engine::Engine(const ame::Table& table, NubaseAccess nubase)
-    : table_(table), nubase_(std::move(nubase)) {}
+Engine::Engine(const ame::Table& table, NubaseAccess nubase, ChargeStates charges)
+    : table_(table), nubase_(std::move(nubase)), charges_(charges) {}
 
 Result<const ame::Nubase*, std::string> Engine::Nubase() const {
     if (!nubase_) {
@@ -276,23 +277,18 @@ std::optional<ThresholdEnergy> Engine::Threshold(const Reaction& reaction, const
     if (reaction.IsDecay() || !reaction.projectile || !reaction.target) {
         return std::nullopt;
     }
-    // Beam and target move as bare nuclei: the atomic mass less Z electrons
-    // (their binding neglected). Q is the same for nuclei, since the electron
-    // terms of Q already balance the charge.
-    auto nuclear = [&](const Species& species) -> std::optional<double> {
-        const std::optional<double> mass = MassKeV(species);
-        if (!mass || species.kind != Particle::Nuclide) {
-            return mass;
-        }
-        return *mass - species.Z * kElectronMassKeV;
-    };
-    const std::optional<double> projectile =
-        nuclear(reaction.initial[*reaction.projectile].species);
-    const std::optional<double> target = nuclear(reaction.initial[*reaction.target].species);
-    if (!projectile || !target) {
+    // The beam in its charge state on a neutral target atom; the products
+    // bare but for the residual, which keeps the electrons. Their masses
+    // cancel from Q, their bindings do not.
+    const Species& beam = reaction.initial[*reaction.projectile].species;
+    const std::optional<double> beamAtom = MassKeV(beam);
+    const std::optional<double> target = MassKeV(reaction.initial[*reaction.target].species);
+    if (!beamAtom || !target) {
         return std::nullopt;
     }
-    return ThresholdFromMasses(*projectile, *target, q);
+    QValue charged = q;
+    charged.keV += ChargeStateQShiftKeV(reaction, charges_);
+    return ThresholdFromMasses(BeamMassKeV(*beamAtom, beam, charges_), *target, charged);
 }
 
 EngineProvenance Engine::provenance() const {

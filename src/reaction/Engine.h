@@ -6,7 +6,9 @@
 //              isomer energies from NUBASE)
 //   Q          Q-value with sigma from the reaction-energy tables where they
 //              apply, else from the masses in quadrature (QValue.h)
-//   Threshold  the lab threshold of an endoergic two-body reaction
+//   Threshold  the lab threshold of an endoergic two-body reaction, for the
+//              engine's charge states (ChargeStates.h: by default a fully
+//              stripped beam on a neutral target atom)
 //   Properties the quantities of one nuclide (Properties.h)
 //   Decays     every energetically allowed decay mode (Decays.h)
 // Layers: Notation (text -> Reaction, no table) -> Engine (Reaction + Table
@@ -23,6 +25,7 @@
 #include "ame/Nubase.h"
 #include "ame/Table.h"
 #include "format/Result.h"
+#include "reaction/ChargeStates.h"
 #include "reaction/Constants.h"
 #include "reaction/Decays.h"
 #include "reaction/Notation.h"
@@ -54,11 +57,12 @@ class Engine {
 public:
     // Both must outlive the engine; nubase may be null (no isomers, no
     // half-lives, decays not marked observed).
-    explicit Engine(const ame::Table& table, const ame::Nubase* nubase = nullptr);
+    explicit Engine(const ame::Table& table, const ame::Nubase* nubase = nullptr,
+                    ChargeStates charges = {});
     // NUBASE read at the first question that needs it; a question that
     // needs it fails when it cannot be read. The table must outlive the
     // engine.
-    Engine(const ame::Table& table, NubaseAccess nubase);
+    Engine(const ame::Table& table, NubaseAccess nubase, ChargeStates charges = {});
 
     // The notation, with every nuclide checked against the table ("58Cu is
     // not in the table (AME2020)") and isomer energies filled from NUBASE.
@@ -70,8 +74,11 @@ public:
     Result<QValue, Error> Q(const Reaction& reaction) const;
 
     // Nullopt for decays, exoergic reactions and reactions without exactly
-    // one projectile and one target.
+    // one projectile and one target. The beam, target and products are in
+    // the engine's charge states, so Q is moved by their electrons' binding.
     std::optional<ThresholdEnergy> Threshold(const Reaction& reaction, const QValue& q) const;
+    // The charge states of the thresholds and of the kinematics.
+    const ChargeStates& charges() const { return charges_; }
 
     // Fails when (Z, A) is not in the table or the isomer not in NUBASE.
     Result<NuclideProperties, Error> Properties(int Z, int A, char isomer = ' ') const;
@@ -97,6 +104,7 @@ private:
 
     const ame::Table& table_;
     std::optional<NubaseAccess> nubase_;
+    ChargeStates charges_;
 };
 
 }  // namespace nuk::reaction

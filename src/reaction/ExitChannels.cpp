@@ -158,11 +158,6 @@ Result<std::vector<Species>, Error> ParseParticleSet(std::string_view text) {
     return particles;
 }
 
-double CoulombBarrierKeV(int Z1, int A1, int Z2, int A2) {
-    const double radius = kBarrierRadiusFm * (std::cbrt(A1) + std::cbrt(A2));
-    return 1000.0 * kCoulombConstantMeVfm * Z1 * Z2 / radius;
-}
-
 bool ExitChannel::fusion() const {
     return ejectiles.size() == 1 && ejectiles.front().species.kind == Particle::Gamma;
 }
@@ -339,8 +334,8 @@ Result<ChannelSurvey, Error> SurveyChannels(const Engine& engine, const Entrance
     }
     ChannelSurvey survey;
     survey.entrance = entrance;
-    const std::optional<double> projectileMass = NuclearMassKeV(engine, entrance.projectile);
-    const std::optional<double> targetMass = NuclearMassKeV(engine, entrance.target);
+    const std::optional<double> projectileMass = BeamMassKeV(engine, entrance.projectile);
+    const std::optional<double> targetMass = TargetMassKeV(engine, entrance.target);
     if (!projectileMass || !targetMass) {
         return Error{ErrorKind::NotInTable, 0,
                      fmt::format("{} has no mass in the table",

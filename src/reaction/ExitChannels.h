@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "format/Result.h"
+#include "reaction/CoulombBarrier.h"
 #include "reaction/Engine.h"
 
 namespace nuk::reaction {
@@ -37,20 +38,13 @@ Result<std::vector<Species>, Error> ParseParticleSet(std::string_view text);
 // n, p, d, t, 3He, 4He.
 std::vector<Species> DefaultParticleSet();
 
-// The Coulomb barrier of two touching spheres:
-// V_C = e^2/(4 pi eps0) Z1 Z2 / (r0 (A1^(1/3) + A2^(1/3))), with
-// e^2/(4 pi eps0) = 1.439964 MeV fm and r0 = 1.2 fm.
-inline constexpr double kCoulombConstantMeVfm = 1.439964;
-inline constexpr double kBarrierRadiusFm = 1.2;
-double CoulombBarrierKeV(int Z1, int A1, int Z2, int A2);
-
 struct SurveyOptions {
     std::vector<Species> particles = DefaultParticleSet();
     int maxEjectiles = 3;           // K
     std::optional<double> beamKeV;  // lab kinetic energy of the beam
 };
 
-// One charged ejectile's barrier against the residual.
+// One charged ejectile's barrier against the residual (c.m., CoulombBarrier.h).
 struct Barrier {
     Species ejectile;
     double keV = 0.0;
@@ -78,13 +72,13 @@ struct ExitChannel {
 struct ChannelSurvey {
     Entrance entrance;
     Species compound;                // Z and A of beam plus target
-    double projectileMassKeV = 0.0;  // nuclear masses, as the thresholds use
+    double projectileMassKeV = 0.0;  // in the engine's charge states, as the thresholds use
     double targetMassKeV = 0.0;
     std::vector<ExitChannel> channels;  // sorted by Q, highest first
     // Channels whose residual the table does not hold (or holds no mass for).
     std::size_t skipped = 0;
     std::vector<std::string> skippedResiduals;  // their names, in the order met
-    // The entrance channel's own Coulomb barrier.
+    // The entrance channel's own Coulomb barrier (c.m., CoulombBarrier.h).
     double entranceBarrierKeV = 0.0;
     // With a beam energy.
     std::optional<double> beamKeV;

@@ -1,11 +1,12 @@
 #pragma once
 // A parsed two-body reaction turned into the masses its kinematics need:
 // the beam on the target at rest, the ejectile (the first particle out) and
-// the residual, excitations included. Bodies move as bare nuclei, as for the
-// engine's thresholds: the atomic mass less Z electrons (their binding
-// neglected); Q is the same for nuclei since its electron terms balance.
-// The residual's mass is m_beam + m_target - m_ejectile - Q with the engine's
-// Q, which may rest on a tabulated energy rather than on the masses.
+// the residual, excitations included. Bodies move in the engine's charge
+// states, as for its thresholds (ChargeStates.h): the beam stripped, the
+// target a neutral atom, the lighter body out bare, the heavier keeping the
+// electrons. The heavier's mass is m_beam + m_target - m_other - Q with the
+// engine's Q (which may rest on a tabulated energy rather than on the
+// masses) moved by the electrons' binding.
 
 #include <optional>
 
@@ -15,9 +16,10 @@
 
 namespace nuk::reaction {
 
-// The mass in keV of a moving body: a nucleus's atomic mass less Z m_e c^2
-// (excitation included), 0 for the photon; nullopt when the table has none.
-std::optional<double> NuclearMassKeV(const Engine& engine, const Species& species);
+// The masses in keV of a beam and a target at rest in the engine's charge
+// states (excitation included); nullopt when the table has none.
+std::optional<double> BeamMassKeV(const Engine& engine, const Species& beam);
+std::optional<double> TargetMassKeV(const Engine& engine, const Species& target);
 
 struct TwoBodyReaction {
     Species beam;

@@ -114,14 +114,19 @@ TEST_F(HandWorked, EndoergicThresholdOfLithiumSeven) {
     EXPECT_EQ(q.source, SigmaSource::BetaColumn);
     EXPECT_NEAR(q.keV, -1644.239996, kExact);
     EXPECT_NEAR(q.sigmaKeV, 0.0707014, 1e-7);
-    // Bare nuclei: m_p = 931494.10242 + 7288.971064 - 510.99895 = 938272.074534,
-    // m_t = 7 * 931494.10242 + 14907.10463 - 3 * 510.99895 = 6533832.82472, M = 7472104.899254.
-    // T = -Q (2M - Q) / (2 m_t) = 1880.56319; -Q M / m_t = 1880.35630.
+    // A bare proton on a neutral 7Li atom, the electrons conserved: the proton
+    // lacks its electron and its binding B_el(1) = 14.4381 eV, so
+    // m_p = 931494.10242 + 7288.971064 - 510.99895 + 0.0144381 = 938272.0889721,
+    // m_t = 7 * 931494.10242 + 14907.10463 = 6535365.82157 (the atom),
+    // Q = -1644.239996 + 0.0144381 = -1644.2255579 (the neutron is bare anyway;
+    // 7Be+ lacks one electron, whose 9.3 eV of binding is neglected),
+    // M = 7473637.9105421; T = -Q (2M - Q) / (2 m_t) = 1880.4912437;
+    // -Q M / m_t = 1880.2844092; sigma (M - Q) / m_t = 0.0808697.
     const std::optional<ThresholdEnergy> threshold = engine.Threshold(reaction, q);
     ASSERT_TRUE(threshold.has_value());
-    EXPECT_NEAR(threshold->relativisticKeV, 1880.5631888, 1e-6);
-    EXPECT_NEAR(threshold->nonRelativisticKeV, 1880.3563022, 1e-6);
-    EXPECT_NEAR(threshold->sigmaKeV, 0.080872, 1e-6);
+    EXPECT_NEAR(threshold->relativisticKeV, 1880.4912437, 1e-6);
+    EXPECT_NEAR(threshold->nonRelativisticKeV, 1880.2844092, 1e-6);
+    EXPECT_NEAR(threshold->sigmaKeV, 0.0808697, 1e-6);
     // Backwards it is exoergic: same sigma, no threshold.
     const QValue back = engine.Q(Reversed(reaction)).value();
     EXPECT_NEAR(back.keV, 1644.239996, kExact);

@@ -198,11 +198,8 @@ TEST(ExitChannels, AtABeamEnergyOpenChannelsAreThoseAboveTheirThreshold) {
     EXPECT_LT(open, static_cast<int>(survey.channels.size()));
 }
 
-TEST(ExitChannels, CoulombBarrierOfTouchingSpheres) {
-    // 1.439964 MeV fm * 2 * 90 / (1.2 fm * (4^(1/3) + 234^(1/3)))
-    //   = 259.19352 / (1.2 * (1.5874011 + 6.1622401)) = 27.87156 MeV
-    EXPECT_NEAR(CoulombBarrierKeV(2, 4, 90, 234), 27871.56, 0.01);
-    EXPECT_EQ(CoulombBarrierKeV(0, 1, 92, 238), 0.0);
+// The barriers' heights are tested in CoulombBarrierTest.cpp.
+TEST(ExitChannels, EachChargedEjectileHasItsBarrierAgainstTheResidual) {
     const Engine engine(ShippedTable2020());
     const ChannelSurvey survey = Survey(engine, "p + 58Ni");
     const ExitChannel* pa = FindChannel(survey, "pa");

@@ -28,10 +28,14 @@ TwoBodyReaction TwoBody(const Engine& engine, const char* text) {
     return twoBody.value();
 }
 
-// A bare nucleus from its mass excess (keV): A u + ME - Z m_e c^2 (CODATA 2018).
-double NuclearMass(int Z, int A, double massExcessKeV) {
-    return A * 931494.10242 + massExcessKeV - Z * 510.99895000;
+// Masses from a mass excess (keV), CODATA 2018: a neutral atom, A u + ME;
+// less `missing` electrons, m_e c^2 each.
+double AtomMass(int A, double massExcessKeV, int missing = 0) {
+    return A * 931494.10242 + massExcessKeV - missing * 510.99895000;
 }
+// The binding of hydrogen's electron in the formula of the mass evaluations,
+// 14.4381 Z^2.39 + 1.55468e-6 Z^5.35 eV at Z = 1.
+constexpr double kHydrogenBindingKeV = 0.0144381;
 
 // 7Li(p,n)7Be at 2.5 MeV, 0 degrees, solved here from the conservation laws
 // alone. Masses from mass.mas20: 1H 7288.971064, 7Li 14907.10463,
@@ -43,10 +47,12 @@ double NuclearMass(int Z, int A, double massExcessKeV) {
 TEST(Kinematics, ZeroDegreesFromMomentumConservation) {
     const Engine engine(ShippedTable2020());
     const TwoBodyReaction reaction = TwoBody(engine, "7Li(p,n)7Be");
-    const double mp = NuclearMass(1, 1, 7288.971064);
-    const double mLi = NuclearMass(3, 7, 14907.10463);
-    const double mn = NuclearMass(0, 1, 8071.31806);
-    const double mBe = NuclearMass(4, 7, 15768.998);
+    // A bare proton on a neutral 7Li atom; the neutron bare, 7Be keeping
+    // the atom's three electrons (the fourth's binding neglected).
+    const double mp = AtomMass(1, 7288.971064, 1) + kHydrogenBindingKeV;
+    const double mLi = AtomMass(7, 14907.10463);
+    const double mn = AtomMass(1, 8071.31806);
+    const double mBe = AtomMass(7, 15768.998, 1);
     EXPECT_NEAR(reaction.masses.beamKeV, mp, 1e-6);
     EXPECT_NEAR(reaction.masses.targetKeV, mLi, 1e-6);
     EXPECT_NEAR(reaction.masses.ejectileKeV, mn, 1e-6);
@@ -54,7 +60,8 @@ TEST(Kinematics, ZeroDegreesFromMomentumConservation) {
     // tabulated against -861.89337 from the two masses: the residual takes up
     // those 0.37 eV, well within the sigma of 0.071 keV.
     EXPECT_NEAR(reaction.masses.residualKeV, mBe, 0.001);
-    EXPECT_NEAR(reaction.masses.qKeV, 7288.971064 - 8071.31806 - 861.8930, 1e-9);
+    EXPECT_NEAR(reaction.masses.qKeV, 7288.971064 - 8071.31806 - 861.8930 + kHydrogenBindingKeV,
+                1e-9);
 
     const double T = 2500.0;
     const double P = std::sqrt(T * (T + 2.0 * mp));
@@ -89,7 +96,9 @@ TEST(Kinematics, ZeroDegreesFromMomentumConservation) {
 // 3H(p,n)3He (Q = 7288.971064 + 14949.81090 - 8071.31806 - 14931.21888
 // = -763.754976 keV): just above the threshold the centre of mass outruns
 // the neutron in it and every forward angle is reached twice. The threshold
-// with bare-nucleus masses is -Q (2M - Q) / (2 m_t) = 1018.9781 keV. The
+// of a bare proton (A u + ME - m_e + 0.0144381 keV) on a tritium atom (A u +
+// ME), with Q moved by the proton's binding to -763.7405379 keV, is
+// -Q (2M - Q) / (2 m_t) = 1018.9124 keV (bare nuclei gave 1018.9781). The
 // window closes where the neutron's speed in the centre of mass equals the
 // centre's; without relativity that is at
 //   -Q (m1 + m2)^2 m4 / ((m1 + m2) m2 m4 - m1 m3 (m3 + m4)) = 1147.091 keV,
@@ -99,7 +108,7 @@ TEST(Kinematics, DoubleValuedJustAboveTheThresholdOfTritiumPN) {
     const TwoBodyReaction reaction = TwoBody(engine, "3H(p,n)3He");
     const std::optional<EnergyWindow> window = DoubleValuedWindow(reaction.masses);
     ASSERT_TRUE(window);
-    EXPECT_NEAR(window->lowerKeV, 1018.9781, 1e-4);
+    EXPECT_NEAR(window->lowerKeV, 1018.9124, 1e-4);
     EXPECT_NEAR(window->lowerKeV, TwoBodyThreshold(reaction.masses), 1e-9);
     ASSERT_TRUE(window->upperKeV);
     EXPECT_NEAR(*window->upperKeV, 1147.091, 0.5);
@@ -155,13 +164,14 @@ TEST(Kinematics, HeavyBeamOnLightTargetHasALargestAngleAtEveryEnergy) {
 TEST(Kinematics, ClosedBelowTheThreshold) {
     const Engine engine(ShippedTable2020());
     const TwoBodyReaction reaction = TwoBody(engine, "7Li(p,n)7Be");
-    // -Q (2M - Q) / (2 m_Li) with Q = -1644.2400 keV and bare-nucleus masses.
+    // -Q (2M - Q) / (2 m_Li) with Q = -1644.2256 keV, a bare proton on a 7Li
+    // atom (EngineTest's hand-worked 7Li(p,n)7Be).
     const TwoBodyKinematics kinematics(reaction.masses, 1500.0);
     EXPECT_FALSE(kinematics.open());
     EXPECT_LT(kinematics.availableKeV(), 0.0);
     EXPECT_FALSE(kinematics.At(0.0).first);
     EXPECT_FALSE(kinematics.maxAngleDeg());
-    EXPECT_NEAR(TwoBodyThreshold(reaction.masses), 1880.5632, 1e-4);
+    EXPECT_NEAR(TwoBodyThreshold(reaction.masses), 1880.4912, 1e-4);
 }
 
 TEST(Kinematics, ExcitedResidualTakesItsEnergyFromTheEjectile) {
