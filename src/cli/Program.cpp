@@ -44,6 +44,11 @@ void AddSettings(CLI::App& app, Settings& settings) {
                                  "then comes from the masses in quadrature")
                       ->option_text("FILE");
     table->excludes(edition);
+    app.add_option("--charge", settings.beamCharge,
+                   "The beam's charge state for thresholds and kinematics (default fully "
+                   "stripped; 0: a neutral atom)")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("Q");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ const reaction::Engine* Session::Engine() {
     if (!loadTried_) {
         loadTried_ = true;
         if (Load()) {
-            engine_ = std::make_unique<reaction::Engine>(*table_, NubaseOnDemand());
+            engine_ = std::make_unique<reaction::Engine>(*table_, NubaseOnDemand(),
+                                                         ChargeStatesOf(settings_));
         }
     }
     return engine_.get();
@@ -144,7 +145,8 @@ const reaction::Engine* Session::EditionEngine(int year) {
         return nullptr;
     }
     edition = std::make_unique<Edition>(Edition{std::move(table).value(), nullptr});
-    edition->engine = std::make_unique<reaction::Engine>(edition->table, NubaseOnDemand());
+    edition->engine = std::make_unique<reaction::Engine>(edition->table, NubaseOnDemand(),
+                                                         ChargeStatesOf(settings_));
     return edition->engine.get();
 }
 

@@ -41,7 +41,13 @@ struct Settings {
     std::optional<int> edition;                  // 2003, 2012, 2016, 2020; shipped AME2020 if unset
     std::optional<std::filesystem::path> table;  // a mass file of any layout instead of an edition
     bool allEditions = false;  // --edition all: q and info set every shipped edition side by side
+    std::optional<int> beamCharge;  // --charge: the beam's charge state; unset: fully stripped
 };
+
+// The charge states the engine's thresholds and kinematics are for.
+inline reaction::ChargeStates ChargeStatesOf(const Settings& settings) {
+    return reaction::ChargeStates{settings.beamCharge};
+}
 
 class Session {
 public:

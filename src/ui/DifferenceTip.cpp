@@ -71,7 +71,8 @@ std::string TabulatedReason(const QValue& q) {
 
 // The threshold lines of an endoergic reaction of two nuclei: each in turn
 // the projectile, the other the target at rest, the lighter projectile
-// first; one line for two alike.
+// first; one line for two alike. The engine's charge states: a fully
+// stripped beam on a neutral target atom.
 std::vector<std::string> ThresholdLines(const reaction::Engine& engine, reaction::Reaction reaction,
                                         const QValue& q, int decimals) {
     std::vector<std::string> lines;
@@ -86,9 +87,10 @@ std::vector<std::string> ThresholdLines(const reaction::Engine& engine, reaction
         reaction.projectile = projectile;
         reaction.target = 1 - projectile;
         if (const auto threshold = engine.Threshold(reaction, q)) {
-            lines.push_back("Threshold of " + reaction::Name(reaction.initial[projectile].species) +
-                            " on " + reaction::Name(reaction.initial[1 - projectile].species) +
-                            " at rest: " +
+            lines.push_back("Threshold of bare " +
+                            reaction::Name(reaction.initial[projectile].species) + " on a " +
+                            reaction::Name(reaction.initial[1 - projectile].species) +
+                            " atom at rest: " +
                             ValueWithSigma(threshold->relativisticKeV / kKeVPerMeV,
                                            threshold->sigmaKeV / kKeVPerMeV, decimals) +
                             " MeV");

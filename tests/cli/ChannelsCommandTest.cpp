@@ -32,16 +32,20 @@ TEST(ChannelsCommand, TableWithEnergyShowsOpenChannelsAndTheCompoundNucleus) {
     const auto lines = run.Lines();
     ASSERT_GT(lines.size(), 80u);
     for (const char* caption : {"Channel", "Q (MeV)", "Threshold (MeV)", "Open", "E_cm + Q (MeV)",
-                                "Coulomb barriers (MeV)"}) {
+                                "Coulomb barriers, c.m. (MeV)"}) {
         EXPECT_TRUE(Contains(lines[0], caption)) << caption << " in " << lines[0];
     }
     // Highest Q first: the fused system, 59Cu and a photon (S(p) of 59Cu).
     EXPECT_EQ(lines[1].rfind("58Ni(p,g)59Cu      3.41855  0.00039", 0), 0u) << lines[1];
     EXPECT_TRUE(Contains(run.out, "compound nucleus 59Cu, Q(fusion) 3.41855 ± 0.00039 MeV"));
-    EXPECT_TRUE(Contains(run.out, "E*(59Cu) = 18.16017 ± 0.00039 MeV; 12 of 84 channels open"))
+    // E_cm from a bare proton on a neutral 58Ni atom: 28 electrons more on the
+    // target than bare nuclei had raise E_cm, and E*, by 0.07 keV.
+    EXPECT_TRUE(Contains(run.out, "E*(59Cu) = 18.16024 ± 0.00039 MeV; 12 of 84 channels open"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "84 channels listed (up to 3 of n p d t h a"));
-    EXPECT_TRUE(Contains(run.out, "V_C = 1.439964 MeV fm Z1 Z2 / (1.2 fm"));
+    EXPECT_TRUE(Contains(run.out, "Coulomb barriers in the centre of mass")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Coulomb barrier 4.5 MeV (c.m., optical model)")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Threshold: a fully stripped beam on a neutral target atom"));
     EXPECT_TRUE(Contains(lines.back(), "AME2020 (mass.mas20 ")) << lines.back();
 }
 

@@ -27,12 +27,16 @@ TEST(KinCommand, TableOfEnergiesAgainstTheAngle) {
         EXPECT_TRUE(Contains(lines[0], caption)) << caption << " in " << lines[0];
     }
     // 0, 30, ..., 180: one branch each, 2.5 MeV being above the double-valued window.
-    EXPECT_TRUE(Contains(lines[1], "0.786490  0.000080")) << lines[1];
+    // The neutron at 0 degrees, as KinematicsTest solves it from the
+    // conservation laws with a bare proton on a 7Li atom.
+    EXPECT_TRUE(Contains(lines[1], "0.786525  0.000080")) << lines[1];
     EXPECT_EQ(lines[8], "");
     EXPECT_TRUE(Contains(run.out, "p + 7Li -> n + 7Be: Q = -1.644240 ± 0.000071 MeV"));
-    EXPECT_TRUE(Contains(run.out, "threshold 1.880563 ± 0.000081 MeV (lab)"));
-    EXPECT_TRUE(Contains(run.out, "Beam 2.5 MeV (lab): E_cm = 2.185755 MeV"));
-    EXPECT_TRUE(Contains(run.out, "Double-valued for beam energies from 1.880563 to 1.920254 MeV"));
+    // A bare proton on a neutral 7Li atom (EngineTest works the threshold by
+    // hand); the atom's three electrons raise E_cm by 0.064 keV over bare nuclei.
+    EXPECT_TRUE(Contains(run.out, "threshold 1.880491 ± 0.000081 MeV (lab)"));
+    EXPECT_TRUE(Contains(run.out, "Beam 2.5 MeV (lab): E_cm = 2.185820 MeV"));
+    EXPECT_TRUE(Contains(run.out, "Double-valued for beam energies from 1.880491 to 1.920162 MeV"));
 }
 
 TEST(KinCommand, ElasticKeepsTheBeamEnergyForward) {
@@ -81,7 +85,7 @@ TEST(KinCommand, ClosedBelowTheThresholdIsReported) {
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]["open"], false);
     EXPECT_TRUE(objects[0]["ejectile_energy"].is_null());
-    EXPECT_NEAR(objects[0]["threshold"]["value"].get<double>(), 1.880563, 1e-6);
+    EXPECT_NEAR(objects[0]["threshold"]["value"].get<double>(), 1.880491, 1e-6);
 }
 
 TEST(KinCommand, ExcitedResidualShiftsEverything) {

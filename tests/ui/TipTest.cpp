@@ -164,20 +164,25 @@ void TipTest::differenceTip_data() {
     // Q = Qbeta(7Li) + ME(1H) - ME(n) = -861.8930 + 7288.971064 - 8071.31806
     // = -1644.239996 keV, sigma sqrt(707^2 + 0.13^2 + 4.4^2) = 707 (1e-4 keV);
     // from the masses -1644.240366, sigma sqrt(4.19^2 + 0.013^2 + 0.44^2 +
-    // 71^2) = 71 (1e-3 keV). Thresholds with nuclear masses (A u + ME - Z
-    // m_e): m(1H) = 938272.07453 keV, m(7Li) = 6533832.82472 keV, M = their
-    // sum; T = -Q (2M - Q) / (2 m_target): p on 7Li 1880.5632 keV, 7Li on p
-    // 13095.6530 keV; sigma(T) = sigma(Q) (M - Q) / m_target: 0.081 and
+    // 71^2) = 71 (1e-3 keV). Thresholds for a fully stripped beam on a
+    // neutral target atom: the beam A u + ME - Z m_e + B_el(Z), B_el(1) =
+    // 0.0144381 keV, B_el(3) = 0.1994486 keV (14.4381 Z^2.39 + 1.55468e-6
+    // Z^5.35 eV), the target A u + ME, and Q moved by the beam's B_el (the
+    // neutron is bare anyway): p on 7Li m_p = 938272.0889721, m_t =
+    // 6535365.82157, Q = -1644.2255579, T = -Q (2M - Q) / (2 m_t) = 1880.4912
+    // keV; 7Li on p m_b = 6533833.02416, m_t = 938279.07348, Q = -1644.04055,
+    // T = 13087.8322 keV; sigma(T) = sigma(Q) (M - Q) / m_target: 0.081 and
     // 0.563 keV. The field: -1765.163742 micro-u x 931.494013 = -1.6442395,
     // with 931.49410242 -1.6442396.
-    const QStringList endoergic{"Q = -1.644240 ± 0.000071 MeV",
-                                "σ: mass table's beta-decay energy of 7Li; masses in "
-                                "quadrature ± 0.000071 MeV",
-                                "Threshold of p on 7Li at rest: 1.880563 ± 0.000081 MeV",
-                                "Threshold of 7Li on p at rest: 13.09565 ± 0.00056 MeV",
-                                "The field's -1.644239 differs from -1.644240 because:",
-                                kConstantReason,
-                                kData};
+    const QStringList endoergic{
+        "Q = -1.644240 ± 0.000071 MeV",
+        "σ: mass table's beta-decay energy of 7Li; masses in "
+        "quadrature ± 0.000071 MeV",
+        "Threshold of bare p on a 7Li atom at rest: 1.880491 ± 0.000081 MeV",
+        "Threshold of bare 7Li on a p atom at rest: 13.08783 ± 0.00056 MeV",
+        "The field's -1.644239 differs from -1.644240 because:",
+        kConstantReason,
+        kData};
     QTest::newRow("endoergic 7Li(p,n)7Be: both thresholds, beta-decay column")
         << QStringList{"Li 7", "p"} << QStringList{"n"} << endoergic;
     QTest::newRow("endoergic with the rows the other way round: the same labels")

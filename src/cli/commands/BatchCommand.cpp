@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/Session.h"
+#include "cli/commands/ChargeStateText.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/NuclideLookup.h"
 #include "cli/commands/ResultSheets.h"
@@ -88,6 +89,7 @@ int RunBatch(Session& session, std::istream& input) {
     std::size_t failures = 0;
     std::size_t firstFailure = 0;
     std::string line;
+    bool anyThreshold = false;
     while (std::getline(input, line)) {
         ++lineNumber;
         const std::string_view text = Trimmed(line);
@@ -110,6 +112,7 @@ int RunBatch(Session& session, std::istream& input) {
                 fail(result.error());
                 continue;
             }
+            anyThreshold = anyThreshold || result->threshold.has_value();
             Record record =
                 ReactionRecord(text, result->reaction, result->q, result->threshold, provenance);
             record.line = lineNumber;
@@ -125,6 +128,9 @@ int RunBatch(Session& session, std::istream& input) {
             record.line = lineNumber;
             writer->Write(record);
         }
+    }
+    if (anyThreshold) {
+        writer->Note(ThresholdConventionNote(engine->charges()));
     }
     writer->Note("Data: " + provenance);
     writer->Finish();

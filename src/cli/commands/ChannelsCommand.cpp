@@ -8,6 +8,7 @@
 
 #include "cli/OptionChecks.h"
 #include "cli/Session.h"
+#include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/ResultSheets.h"
@@ -46,11 +47,11 @@ Sheet ChannelSheet(const std::vector<Species>& charged, bool withEnergy, EnergyU
         columns.push_back(ForProgramsOnly(EnergyColumn("above_threshold", "E - threshold")));
     }
     columns.push_back(
-        TextColumn("coulomb_barriers", fmt::format("Coulomb barriers ({})", UnitName(unit))));
+        TextColumn("coulomb_barriers", fmt::format("Coulomb barriers, c.m. ({})", UnitName(unit))));
     for (const Species& particle : charged) {
         const std::string name = reaction::Name(particle, true);
-        columns.push_back(
-            ForProgramsOnly(EnergyColumn("coulomb_barrier_" + name, "Coulomb barrier of " + name)));
+        columns.push_back(ForProgramsOnly(
+            EnergyColumn("coulomb_barrier_" + name, "Coulomb barrier of " + name + ", c.m.")));
     }
     columns.push_back(ForProgramsOnly(TextColumn("entrance", "Entrance")));
     columns.push_back(ForProgramsOnly(TextColumn("compound", "Compound nucleus")));
@@ -142,10 +143,10 @@ std::string Names(const std::vector<Species>& particles) {
 }
 
 // The lines under the table: the entrance channel, what the energy opens,
-// what was left out and the barrier's formula.
+// what was left out, the barriers' models and the thresholds' charge states.
 void WriteNotes(Writer& writer, const ChannelSurvey& survey, std::size_t shown,
                 const reaction::SurveyOptions& options, bool openOnly, const std::string& edition,
-                EnergyUnit unit) {
+                EnergyUnit unit, const reaction::ChargeStates& charges) {
     const std::string unitName = UnitName(unit);
     const std::string entrance = reaction::Name(survey.entrance.projectile, true) + " + " +
                                  reaction::Name(survey.entrance.target);
@@ -156,8 +157,12 @@ void WriteNotes(Writer& writer, const ChannelSurvey& survey, std::size_t shown,
                             unitName);
     }
     if (survey.entranceBarrierKeV > 0.0) {
-        line += fmt::format("; Coulomb barrier {} {}",
-                            RoundedEnergyText(survey.entranceBarrierKeV, unit), unitName);
+        const reaction::Species& beam = survey.entrance.projectile;
+        const reaction::Species& target = survey.entrance.target;
+        line += fmt::format("; Coulomb barrier {} {} (c.m., {})",
+                            RoundedEnergyText(survey.entranceBarrierKeV, unit), unitName,
+                            reaction::BarrierModelName(
+                                reaction::BarrierModelOf(beam.Z, beam.A, target.Z, target.A)));
     }
     writer.Note(line);
     if (survey.beamKeV) {
@@ -191,8 +196,14 @@ void WriteNotes(Writer& writer, const ChannelSurvey& survey, std::size_t shown,
     if (std::any_of(survey.channels.begin(), survey.channels.end(),
                     [](const ExitChannel& c) { return !c.barriers.empty(); })) {
         writer.Note(
-            "Coulomb barriers of each charged ejectile against the residual: "
-            "V_C = 1.439964 MeV fm Z1 Z2 / (1.2 fm (A1^(1/3) + A2^(1/3)))");
+            "Coulomb barriers in the centre of mass, each charged ejectile against its residual: "
+            "p d t h a the top of Coulomb plus a global optical potential (p and t, h "
+            "Becchetti-Greenlees, d Lohr-Haeberli, a McFadden-Satchler), heavier ones the Bass "
+            "1980 potential (formulas in nuk channels --help)");
+    }
+    if (std::any_of(survey.channels.begin(), survey.channels.end(),
+                    [](const ExitChannel& c) { return c.threshold.has_value(); })) {
+        writer.Note(ThresholdConventionNote(charges));
     }
 }
 
@@ -269,7 +280,7 @@ int ChannelsCommand::Run(Session& session) {
     }
     const std::string& edition = engine->table().provenance().edition;
     WriteNotes(*writer, survey.value(), shown, options, openOnly_,
-               edition.empty() ? "the table" : edition, unit);
+               edition.empty() ? "the table" : edition, unit, engine->charges());
     writer->Note("Data: " + provenance);
     writer->Finish();
     return kExitOk;

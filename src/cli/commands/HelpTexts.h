@@ -26,8 +26,8 @@ inline constexpr std::string_view kProgramFooter =
 
 // Under every command's help: the program's options serve every command.
 inline constexpr std::string_view kCommonOptionsHelp =
-    "The program's options --json, --csv, --unit, --edition and --table may stand\n"
-    "before or after the command.";
+    "The program's options --json, --csv, --unit, --edition, --table and --charge\n"
+    "may stand before or after the command.";
 
 inline constexpr std::string_view kNotationHelp =
     "Notation:\n"
@@ -44,6 +44,12 @@ inline constexpr std::string_view kQHelp =
     "Threshold of an endoergic reaction (projectile on a target at rest, lab):\n"
     "  T = ((sum m_final)^2 - (m_projectile + m_target)^2) / (2 m_target)\n"
     "  non-relativistic: -Q (m_projectile + m_target) / m_target (JSON and CSV)\n"
+    "for a fully stripped beam (--charge Q: charge Q, 0 a neutral atom) on a neutral\n"
+    "target atom, electrons conserved: particles out bare, the residual keeping the\n"
+    "electrons. Masses are atomic less the missing electrons plus their binding,\n"
+    "B_el(Z) = 14.4381 Z^2.39 + 1.55468e-6 Z^5.35 eV for a stripped ion (Lunney et\n"
+    "al. 2003); neglected: the residual's missing outer electrons' binding (24.6 eV\n"
+    "for 3He+, keV for tens of electrons) and a partly stripped beam's.\n"
     "'#' marks a result resting on an estimated value. Shown sigma: two significant\n"
     "digits, the value to the same place; JSON and CSV carry every digit.";
 
@@ -94,11 +100,22 @@ inline constexpr std::string_view kChannelsHelp =
     "table are skipped and counted.\n"
     "Q and sigma as for nuk q; threshold relativistic, lab, as for nuk q.\n"
     "--energy E (MeV, lab, whatever --unit says) adds, from the invariant mass\n"
-    "s = (m1 + m2)^2 + 2 m2 E (bare-nucleus masses):\n"
+    "s = (m1 + m2)^2 + 2 m2 E (the thresholds' masses: stripped beam, target atom):\n"
     "  E_cm = sqrt(s) - m1 - m2;  E* of the compound nucleus = Q(fusion) + E_cm;\n"
     "  per channel E_cm + Q (the energy the products share; open when >= 0).\n"
-    "Coulomb barrier of each charged ejectile against its residual (touching spheres):\n"
-    "  V_C = 1.439964 MeV fm * Z1 Z2 / (r0 (A1^(1/3) + A2^(1/3))),  r0 = 1.2 fm\n"
+    "Coulomb barriers (c.m.) of the entrance and of each charged ejectile against\n"
+    "its residual, the top of V(r). Nuclei above A = 4: Bass 1980 (PRL 39 (1977) 265)\n"
+    "  V(r) = 1.439964 MeV fm Z1 Z2 / r - R1 R2 / (R1 + R2) g(r - R1 - R2)\n"
+    "  g(s) = 1 / (0.030 exp(s / 3.3 fm) + 0.0061 exp(s / 0.65 fm)) MeV/fm\n"
+    "  R_i = 1.16 A_i^(1/3) - 1.39 A_i^(-1/3) fm\n"
+    "p d t h a: Coulomb (uniform sphere, rC A^(1/3)) plus the real part of a global\n"
+    "optical potential, -V0 / (1 + exp((r - r0 A^(1/3)) / a)), eta = (N - Z) / A,\n"
+    "E the ion's energy at the barrier (MeV; r0, a, rC in fm):\n"
+    "  p  Becchetti-Greenlees  V0 = 54.0 - 0.32 E + 0.4 Z/A^(1/3) + 24.0 eta  1.17 0.75 1.3\n"
+    "  d  Lohr-Haeberli        V0 = 91.13 + 2.2 Z/A^(1/3)                   1.05 0.86 1.3\n"
+    "  t  Becchetti-Greenlees  V0 = 165.0 - 0.17 E - 6.4 eta                1.20 0.72 1.3\n"
+    "  h  Becchetti-Greenlees  V0 = 151.9 - 0.17 E + 50.0 eta               1.20 0.72 1.3\n"
+    "  a  McFadden-Satchler    V0 = 185.0                                   1.40 0.52 1.3\n"
     "Sorted by Q, highest first; --sort threshold (lowest first) or residual (by Z,\n"
     "then A). --open (needs --energy) keeps the open channels only.";
 
@@ -110,8 +127,9 @@ inline constexpr std::string_view kKinHelp =
     "REACTION is a two-body reaction A(a,b)B or 'a + A -> b + B': beam a (MeV, lab)\n"
     "on target A at rest, ejectile b at the lab angle, residual B; an excited\n"
     "residual (7Li(p,n)7Be*0.4291) or isomer shifts it all.\n"
-    "Relativistic, from the invariant mass s = (m_a + m_A)^2 + 2 m_A E with\n"
-    "bare-nucleus masses (the residual's as m_a + m_A - m_b - Q, Q as for nuk q):\n"
+    "Relativistic, from the invariant mass s = (m_a + m_A)^2 + 2 m_A E with the\n"
+    "thresholds' masses (nuk q --help: a stripped beam, the target atom, b bare, the\n"
+    "residual's as m_a + m_A - m_b - Q, Q as for nuk q moved by the binding):\n"
     "  E_cm = sqrt(s) - m_a - m_A;  p* = the ejectile's momentum in the centre of mass\n"
     "  p_b = (sqrt(s) E_b* P cos t +- E_tot sqrt(s p*^2 - m_b^2 P^2 sin^2 t)) / (s + P^2 sin^2 t)\n"
     "Where the centre of mass outruns the ejectile in it (sqrt(s) p* < P m_b) each\n"

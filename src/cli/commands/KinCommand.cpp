@@ -10,6 +10,7 @@
 
 #include "cli/OptionChecks.h"
 #include "cli/Session.h"
+#include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/ResultSheets.h"
@@ -400,6 +401,7 @@ int KinCommand::Run(Session& session) {
         }
     }
     WriteNotes(*writer, k, reaction::Format(evaluated->reaction), unit);
+    writer->Note(ThresholdConventionNote(engine->charges()));
     if (!plot_.empty()) {
         writer->Note("Picture: " + plot_);
     }

@@ -1,8 +1,10 @@
 #include "cli/commands/QCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "cli/Session.h"
+#include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EditionComparison.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/ResultSheets.h"
@@ -46,6 +48,10 @@ int QCommand::Run(Session& session) {
     for (std::size_t i = 0; i < results.size(); ++i) {
         writer->Write(ReactionRecord(reactions_[i], results[i].reaction, results[i].q,
                                      results[i].threshold, provenance));
+    }
+    if (std::any_of(results.begin(), results.end(),
+                    [](const ReactionResult& r) { return r.threshold.has_value(); })) {
+        writer->Note(ThresholdConventionNote(engine->charges()));
     }
     writer->Note("Data: " + provenance);
     writer->Finish();
