@@ -49,7 +49,7 @@ TEST(ChargeOption, ChannelsAndKinFollowItToo) {
         const NukRun run = RunNuk(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         for (const auto& object : run.JsonLines()) {
-            if (object["channel"] == "3H(p,n)3He") {
+            if (object["channel"] == "t(p,n)3He") {
                 return object["threshold"]["value"].get<double>();
             }
         }

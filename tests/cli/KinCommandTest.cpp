@@ -57,18 +57,21 @@ TEST(KinCommand, BothBranchesUpToTheLargestAngle) {
         RunNuk({"--json", "kin", "3H(p,n)3He", "--energy", "1.1", "--angles", "0:90:10"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto objects = run.JsonLines();
-    // 0..50 degrees twice; the neutron reaches at most 54.255 degrees.
+    // 0..50 degrees twice; the neutron reaches at most 54.302 degrees (the
+    // threshold of a bare proton on a tritium atom, 65 eV below that of bare
+    // nuclei, leaves 1.1 MeV further above it).
     ASSERT_EQ(objects.size(), 12u);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         EXPECT_EQ(objects[i]["branch"], i % 2 + 1);
         EXPECT_LE(objects[i]["angle_deg"].get<double>(), 50.0);
         EXPECT_TRUE(objects[i]["double_valued"].get<bool>());
     }
-    EXPECT_NEAR(objects[0]["max_angle_deg"].get<double>(), 54.255, 0.001);
+    EXPECT_NEAR(objects[0]["max_angle_deg"].get<double>(), 54.302, 0.001);
     EXPECT_GT(objects[0]["ejectile_energy"]["value"].get<double>(),
               objects[1]["ejectile_energy"]["value"].get<double>());
     EXPECT_EQ(objects[1]["cm_angle_deg"], 180.0);
-    EXPECT_NEAR(objects[0]["double_valued_from"]["value"].get<double>(), 1.018978, 1e-6);
+    // The threshold worked by hand in KinematicsTest.
+    EXPECT_NEAR(objects[0]["double_valued_from"]["value"].get<double>(), 1.018912, 1e-6);
     EXPECT_NEAR(objects[0]["double_valued_to"]["value"].get<double>(), 1.1472, 0.0005);
 }
 
@@ -76,7 +79,9 @@ TEST(KinCommand, ClosedBelowTheThresholdIsReported) {
     const NukRun table = RunNuk({"kin", "7Li(p,n)7Be", "--energy", "1.5"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     EXPECT_EQ(table.out.rfind("p + 7Li -> n + 7Be: Q = ", 0), 0u) << table.out;
-    EXPECT_TRUE(Contains(table.out, "closed, below the threshold: E_cm + Q = -0.332710"))
+    // A 7Li atom raises E_cm by 0.039 keV over the bare nucleus, the proton's
+    // binding Q by 0.014 keV.
+    EXPECT_TRUE(Contains(table.out, "closed, below the threshold: E_cm + Q = -0.332657"))
         << table.out;
 
     const NukRun json = RunNuk({"--json", "kin", "7Li(p,n)7Be", "--energy", "1.5"});
