@@ -9,6 +9,7 @@
 
 #include "ame/Elements.h"
 #include "reaction/Constants.h"
+#include "reaction/TypedText.h"
 
 namespace nuk::reaction {
 
@@ -54,7 +55,7 @@ struct NamedParticle {
     std::string_view name;
     Species species;
 };
-constexpr std::array<NamedParticle, 11> kParticles{{
+constexpr std::array<NamedParticle, 15> kParticles{{
     {"alpha", {Particle::Nuclide, 2, 4}},
     {"gamma", {Particle::Gamma, 0, 0}},
     {"e-", {Particle::Electron, -1, 0}},
@@ -66,7 +67,27 @@ constexpr std::array<NamedParticle, 11> kParticles{{
     {"h", {Particle::Nuclide, 2, 3}},
     {"a", {Particle::Nuclide, 2, 4}},
     {"g", {Particle::Gamma, 0, 0}},
+    // As pasted from print: 59Co(n,γ), 12C(α,p), 60Co -> 60Ni + β−.
+    {"\u03b1", {Particle::Nuclide, 2, 4}},
+    {"\u03b3", {Particle::Gamma, 0, 0}},
+    {"\u03b2-", {Particle::Electron, -1, 0}},
+    {"\u03b2+", {Particle::Positron, 1, 0}},
 }};
+
+// A particle written in Greek at the start of text ("γ", "β-"): the
+// notation's ASCII letters never begin one.
+std::optional<NamedParticle> GreekParticleAt(std::string_view text) {
+    for (const NamedParticle& particle : kParticles) {
+        if (static_cast<unsigned char>(particle.name.front()) >= 0x80 &&
+            text.substr(0, particle.name.size()) == particle.name) {
+            return particle;
+        }
+    }
+    return std::nullopt;
+}
+
+// NUBASE's letters for the isomers in order: m1 is m, m2 is n, and so on.
+constexpr std::string_view kIsomerLettersInOrder = "mnpqr";
 
 std::optional<Species> ParticleNamed(std::string_view name) {
     for (const NamedParticle& particle : kParticles) {
@@ -121,6 +142,11 @@ private:
 
     bool ParseTerm(Term& term, bool allowCount);
     bool ParseExcitation(Species& species);
+    bool ParseIsomerNumber(char& isomer);
+    void SkipPrime(const Species& species);
+    bool NamedParticleTerm(Term& term, const NamedParticle& particle, std::optional<int> count,
+                           std::size_t start, bool allowCount);
+    bool RefuseFission(std::size_t at, std::size_t close, bool spontaneous);
     bool SetNucleus(Term& term, int Z, int A, std::size_t start);
     bool ParseSide(std::vector<Term>& terms, std::size_t end);
     bool ParseEjectiles(std::vector<Term>& terms);
@@ -177,19 +203,76 @@ std::optional<int> Parser::Number(int max, std::string_view what) {
     return static_cast<int>(value);
 }
 
-// The arrow "->" or "→" at or after `from`; npos if none.
+// The arrow "->" at or after `from` (a typed "→" reads as it: TypedText.h);
+// npos if none.
 std::size_t Parser::ArrowAt(std::size_t from, std::size_t* length) const {
-    const std::size_t ascii = s_.find("->", from);
-    const std::size_t unicode = s_.find("\u2192", from);
-    if (ascii == std::string_view::npos && unicode == std::string_view::npos) {
-        return std::string_view::npos;
+    *length = 2;
+    return s_.find("->", from);
+}
+
+// "m", "m1" ... "m5" after a mass number (178m2Hf, Hf-178m2): the isomer's
+// place in order, kept as NUBASE's letter.
+bool Parser::ParseIsomerNumber(char& isomer) {
+    const std::size_t at = i_++;
+    if (!IsDigit(Peek())) {
+        isomer = kIsomerLettersInOrder.front();
+        return true;
     }
-    if (ascii < unicode) {
-        *length = 2;
-        return ascii;
+    const auto order = static_cast<std::size_t>(Peek() - '0');
+    ++i_;
+    if (IsDigit(Peek()) || order < 1 || order > kIsomerLettersInOrder.size()) {
+        while (IsDigit(Peek())) {
+            ++i_;
+        }
+        return Fail(at, fmt::format("isomers are numbered m1 to m{} (NUBASE's m, n, p, q, r), "
+                                    "not {}",
+                                    kIsomerLettersInOrder.size(), s_.substr(at, i_ - at)));
     }
-    *length = 3;
-    return unicode;
+    isomer = kIsomerLettersInOrder[order - 1];
+    return true;
+}
+
+// The prime of an inelastically scattered particle: 12C(p,p')12C*4.439.
+void Parser::SkipPrime(const Species& species) {
+    if (Peek() == '\'' && species.kind == Particle::Nuclide) {
+        ++i_;
+    }
+}
+
+bool Parser::NamedParticleTerm(Term& term, const NamedParticle& particle, std::optional<int> count,
+                               std::size_t start, bool allowCount) {
+    if (count) {
+        if (!allowCount) {
+            return Fail(start, "a number of particles is not allowed here");
+        }
+        if (*count < 1) {
+            return Fail(start, "the number of particles must be at least 1");
+        }
+        term.count = *count;
+    }
+    term.species = particle.species;
+    SkipPrime(term.species);
+    return true;
+}
+
+// "(n,f)" and "(sf)" name no products, and Q needs them.
+bool Parser::RefuseFission(std::size_t at, std::size_t close, bool spontaneous) {
+    std::string_view written = s_.substr(at, close - at);
+    while (!written.empty() && IsBlank(written.front())) {
+        written.remove_prefix(1);
+        ++at;
+    }
+    while (!written.empty() && IsBlank(written.back())) {
+        written.remove_suffix(1);
+    }
+    if (spontaneous ? !EqualsIgnoringCase(written, "sf") : !EqualsIgnoringCase(written, "f")) {
+        return true;
+    }
+    return Fail(at, spontaneous
+                        ? "spontaneous fission needs its fragments named: write them after an "
+                          "arrow, as in 252Cf -> 140Xe + 108Ru + 4n"
+                        : "fission needs its fragments named: write them after an arrow, as in "
+                          "n + 235U -> 141Ba + 92Kr + 3n");
 }
 
 bool Parser::ParseExcitation(Species& species) {
@@ -235,6 +318,10 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
     if (AtEnd()) {
         return Fail(start, "expected a nuclide or a particle");
     }
+    if (const std::optional<NamedParticle> greek = GreekParticleAt(s_.substr(i_))) {
+        i_ += greek->name.size();
+        return NamedParticleTerm(term, *greek, std::nullopt, start, allowCount);
+    }
     if (IsDigit(Peek())) {
         const std::optional<int> number = Number(kMaxMassNumber, "the number");
         if (!number) {
@@ -256,9 +343,18 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
             term.count = *number;
             return true;
         }
+        if (const std::optional<NamedParticle> greek = GreekParticleAt(s_.substr(i_))) {
+            i_ += greek->name.size();
+            return NamedParticleTerm(term, *greek, number, start, allowCount);
+        }
+        // "178m2Hf": the isomer's number before the symbol.
+        char numberedIsomer = ' ';
+        if (Peek() == 'm' && IsDigit(Peek(1)) && !ParseIsomerNumber(numberedIsomer)) {
+            return false;
+        }
         const std::size_t lettersAt = i_;
         std::string_view letters = Letters();
-        if (letters == "e" && (Peek() == '-' || Peek() == '+')) {
+        if (letters == "e" && (Peek() == '-' || Peek() == '+') && numberedIsomer == ' ') {
             letters = s_.substr(lettersAt, 2);
             ++i_;
         }
@@ -268,25 +364,20 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
                                     "\"{}\", found {}",
                                     s_.substr(start, lettersAt - start), Shown(lettersAt)));
         }
-        if (const std::optional<Species> particle = ParticleNamed(letters)) {
-            if (!allowCount) {
-                return Fail(start, "a number of particles is not allowed here");
-            }
-            if (*number < 1) {
-                return Fail(start, "the number of particles must be at least 1");
-            }
-            term.species = *particle;
-            term.count = *number;
-            return true;
+        const std::optional<Species> particle =
+            numberedIsomer == ' ' ? ParticleNamed(letters) : std::nullopt;
+        if (particle) {
+            return NamedParticleTerm(term, {letters, *particle}, number, start, allowCount);
         }
         std::optional<int> Z = ame::ElementZ(letters);
-        char isomer = ' ';
+        char isomer = numberedIsomer;
         // An isomer letter before a one-letter symbol may spell another
         // element, symbols being read in any case: "16mN" reads as 16Mn,
         // which cannot exist, so it is the isomer m of 16N.
-        const std::optional<int> isomerZ = letters.size() >= 2 && IsIsomerLetter(letters.front())
-                                               ? ame::ElementZ(letters.substr(1))
-                                               : std::nullopt;
+        const std::optional<int> isomerZ =
+            numberedIsomer == ' ' && letters.size() >= 2 && IsIsomerLetter(letters.front())
+                ? ame::ElementZ(letters.substr(1))
+                : std::nullopt;
         if (isomerZ && (!Z || (*Z > *number && *isomerZ <= *number))) {
             Z = isomerZ;
             isomer = letters.front();
@@ -312,8 +403,8 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         const bool numberFollows = IsDigit(Peek()) || (Peek() == '-' && IsDigit(Peek(1)));
         if (!numberFollows) {
             if (const std::optional<Species> particle = ParticleNamed(letters)) {
-                term.species = *particle;
-                return true;
+                return NamedParticleTerm(term, {letters, *particle}, std::nullopt, start,
+                                         allowCount);
             }
         }
         const std::optional<int> Z = ame::ElementZ(letters);
@@ -336,7 +427,16 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         if (*A < 1) {
             return Fail(numberAt, "the mass number must be at least 1");
         }
-        return SetNucleus(term, *Z, *A, start) && ParseExcitation(term.species);
+        // "Hf-178m2", "Am242m": the isomer after the mass number.
+        char isomer = ' ';
+        if (Peek() == 'm' && !IsLetter(Peek(1)) && !ParseIsomerNumber(isomer)) {
+            return false;
+        }
+        if (!SetNucleus(term, *Z, *A, start)) {
+            return false;
+        }
+        term.species.isomer = isomer;
+        return ParseExcitation(term.species);
     }
     return Fail(start, fmt::format("expected a nuclide or a particle, found {}", Shown(start)));
 }
@@ -392,6 +492,7 @@ bool Parser::ParseParticleRun(std::vector<Term>& terms) {
             if (s_.substr(i_, particle.name.size()) == particle.name) {
                 i_ += particle.name.size();
                 term.species = particle.species;
+                SkipPrime(term.species);
                 matched = true;
                 break;
             }
@@ -445,11 +546,10 @@ bool Parser::ParseDecayCode(std::vector<DecayCodeItem>& items, std::size_t close
         DecayItem item;
         Species emitted;
     };
-    static constexpr std::array<Word, 16> kWords{{
+    static constexpr std::array<Word, 15> kWords{{
         {"b-", DecayItem::BetaMinus, {}},
         {"b+", DecayItem::BetaPlus, {}},
         {"\u03b2-", DecayItem::BetaMinus, {}},
-        {"\u03b2\u2212", DecayItem::BetaMinus, {}},
         {"\u03b2+", DecayItem::BetaPlus, {}},
         {"ec", DecayItem::Capture, {}},
         {"\u03b5", DecayItem::Capture, {}},
@@ -622,7 +722,7 @@ bool Parser::Compact(nuk::reaction::Reaction& reaction) {
         reaction.form = ReactionForm::Decay;
         std::vector<DecayCodeItem> items;
         const std::size_t codeAt = i_;
-        if (!ParseDecayCode(items, close)) {
+        if (!RefuseFission(codeAt, close, true) || !ParseDecayCode(items, close)) {
             return false;
         }
         std::string_view code = s_.substr(codeAt, close - codeAt);
@@ -676,7 +776,7 @@ bool Parser::Compact(nuk::reaction::Reaction& reaction) {
                         fmt::format("expected \",\" after the projectile, found {}", Shown(i_)));
         }
         ++i_;
-        if (!ParseEjectiles(reaction.final)) {
+        if (!RefuseFission(i_, close, false) || !ParseEjectiles(reaction.final)) {
             return false;
         }
         if (reaction.final.empty()) {
@@ -738,12 +838,39 @@ Result<Species, Error> Parser::SingleSpecies() {
 
 }  // namespace
 
+namespace {
+
+// Positions found in the plain text, moved back to where they were typed.
+Error TypedError(const PlainText& plain, Error error) {
+    error.position = plain.OriginOf(error.position);
+    return error;
+}
+
+}  // namespace
+
 Result<Reaction, Error> ParseNotation(std::string_view text) {
-    return Parser(text).ParseReaction();
+    const PlainText plain = Plain(text);
+    Result<Reaction, Error> parsed = Parser(plain.text).ParseReaction();
+    if (!parsed) {
+        return TypedError(plain, parsed.error());
+    }
+    for (std::vector<Term>* side : {&parsed->initial, &parsed->final}) {
+        for (Term& term : *side) {
+            if (term.position != kNoPosition) {
+                term.position = plain.OriginOf(term.position);
+            }
+        }
+    }
+    return parsed;
 }
 
 Result<Species, Error> ParseSpecies(std::string_view text) {
-    return Parser(text).SingleSpecies();
+    const PlainText plain = Plain(text);
+    Result<Species, Error> parsed = Parser(plain.text).SingleSpecies();
+    if (!parsed) {
+        return TypedError(plain, parsed.error());
+    }
+    return parsed;
 }
 
 }  // namespace nuk::reaction

@@ -86,7 +86,42 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"excitationJustBelowTheOwnMass", "12C*11177.9 -> 12C + g",
                   "12C*11177.9 -> 12C + g", kArrow},
         ValidCase{"isomerLetter", "n + 180mTa -> 181Ta", "n + 180mTa -> 181Ta", kArrow},
-        ValidCase{"isomericTransition", "242mAm(IT)", "242mAm -> 242Am", kDecay}),
+        ValidCase{"isomericTransition", "242mAm(IT)", "242mAm -> 242Am", kDecay},
+        // The common names of isomers, kept as NUBASE's letters: m2 is n.
+        ValidCase{"isomerNumberBeforeSymbol", "n + 178m2Hf -> 179Hf", "n + 178nHf -> 179Hf",
+                  kArrow},
+        ValidCase{"isomerNumberAfterMassNumber", "Hf-178m2(n,g)", "n + 178nHf -> g + 179Hf",
+                  kCompact},
+        ValidCase{"firstIsomerNumbered", "178m1Hf(IT)", "178mHf -> 178Hf", kDecay},
+        ValidCase{"isomerAfterMassNumber", "Am242m(IT)", "242mAm -> 242Am", kDecay},
+        // Greek letters, minus signs, spaces and arrows as pasted from print.
+        ValidCase{"greekGamma", "59Co(n,\u03b3)", "n + 59Co -> g + 60Co", kCompact},
+        ValidCase{"greekAlpha", "12C(\u03b1,p)15N", "a + 12C -> p + 15N", kCompact},
+        ValidCase{"greekGammasCounted", "e+ + e- -> 2\u03b3", "e+ + e- -> 2g", kArrow},
+        ValidCase{"betaMinusWithMinusSign", "60Co(\u03b2\u2212)", "60Co -> e- + 60Ni", kDecay},
+        ValidCase{"betaMinusWithHyphen", "60Co(\u03b2-)", "60Co -> e- + 60Ni", kDecay},
+        ValidCase{"betaPlusGreek", "22Na(\u03b2+)", "22Na -> e+ + 22Ne", kDecay},
+        ValidCase{"captureEpsilon", "55Fe(\u03b5)", "55Fe + e- -> 55Mn", kDecay},
+        ValidCase{"electronWithMinusSign", "60Co -> 60Ni + e\u2212", "60Co -> 60Ni + e-", kArrow},
+        ValidCase{"betaParticleInArrow", "60Co -> 60Ni + \u03b2\u2212", "60Co -> 60Ni + e-",
+                  kArrow},
+        ValidCase{"noBreakAndThinSpaces", "n\u00a0+\u2009235U\u202f->\u00a0236U",
+                  "n + 235U -> 236U", kArrow},
+        ValidCase{"longArrow", "n + 235U \u27f6 141Ba + 92Kr + 3n", "n + 235U -> 141Ba + 92Kr + 3n",
+                  kArrow},
+        ValidCase{"fullWidthArrowAndPlus", "n \uff0b 235U \uff0d\uff1e 236U", "n + 235U -> 236U",
+                  kArrow},
+        ValidCase{"minusSignArrow", "d + t \u2212> a + n", "d + t -> a + n", kArrow},
+        // The prime of an inelastically scattered particle.
+        ValidCase{"inelasticPrime", "12C(p,p')12C*4.439", "p + 12C -> p + 12C*4.439", kCompact},
+        ValidCase{"inelasticPrimeSign", "12C(d,d\u2032)12C*4.439", "d + 12C -> d + 12C*4.439",
+                  kCompact},
+        ValidCase{"inelasticTypographicApostrophe", "12C(a,a\u2019)12C*7.654",
+                  "a + 12C -> a + 12C*7.654", kCompact},
+        ValidCase{"inelasticNeutronDerivedResidual", "56Fe(n,n')", "n + 56Fe -> n + 56Fe",
+                  kCompact},
+        ValidCase{"inelasticInArrow", "p + 12C -> p' + 12C*4.439", "p + 12C -> p + 12C*4.439",
+                  kArrow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InvalidCase {
@@ -145,7 +180,30 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"nuclideAlone", "12C", 3, "expected a reaction", kSyntax},
         InvalidCase{"empty", "", 0, "expected a reaction", kSyntax},
         InvalidCase{"betaWithoutSign", "12C(B)", 4, "needs its sign", kSyntax},
-        InvalidCase{"unknownDecay", "252Cf(SF)", 6, "unknown decay \"S\"", kSyntax},
+        InvalidCase{"unknownDecay", "252Cf(X)", 6, "unknown decay \"X\"", kSyntax},
+        InvalidCase{"fissionWithoutFragments", "235U(n,f)", 7,
+                    "fission needs its fragments named: write them after an arrow, as in n + "
+                    "235U -> 141Ba + 92Kr + 3n",
+                    kSyntax},
+        InvalidCase{"fissionCapitalWithoutFragments", "235U(n, F)", 8,
+                    "fission needs its fragments named", kSyntax},
+        InvalidCase{"spontaneousFissionWithoutFragments", "252Cf(SF)", 6,
+                    "spontaneous fission needs its fragments named: write them after an arrow, "
+                    "as in 252Cf -> 140Xe + 108Ru + 4n",
+                    kSyntax},
+        InvalidCase{"spontaneousFissionLowerCase", "252Cf( sf )", 7,
+                    "spontaneous fission needs its fragments named", kSyntax},
+        InvalidCase{"isomerBeyondTheFifth", "178m6Hf(IT)", 3, "numbered m1 to m5", kSyntax},
+        InvalidCase{"isomerNumberZero", "Hf-178m0(IT)", 6, "numbered m1 to m5", kSyntax},
+        // Positions count the bytes as typed, before the pasted characters are read as ASCII.
+        InvalidCase{"positionAfterNoBreakSpace", "n\u00a0+ 235U -> 141Ba + 92Xx", 23,
+                    "unknown element \"Xx\"", kSyntax},
+        InvalidCase{"positionAfterGreek", "12C(\u03b1,x)", 7, "unknown element or particle \"x\"",
+                    kSyntax},
+        InvalidCase{"positionAfterFullWidthArrow", "n + 235U \uff0d\uff1e 236U + Xx", 23,
+                    "unknown element or particle \"Xx\"", kSyntax},
+        InvalidCase{"positionOfASecondTypedArrow", "n + 235U \u27f6 \u2192 92Kr", 13, "one arrow",
+                    kSyntax},
         InvalidCase{"transitionOfGroundState", "180Ta(IT)", 6, "needs an isomer", kSyntax},
         InvalidCase{"excitationWithoutEnergy", "12C*(a,p)", 4, "excitation energy in MeV", kSyntax},
         // 12 u c^2 = 11178 MeV; the 4,474e79 MeV of a fuzzer's input made NaN kinematics.
@@ -222,6 +280,32 @@ TEST(NotationSpecies, IsomerLetterOrElementByWhichCanExist) {
         EXPECT_EQ(species->A, c.A);
         EXPECT_EQ(species->isomer, c.isomer);
     }
+}
+
+// The common names of isomers: the order m1, m2, ... in NUBASE's letters
+// m, n, p, q, r; before the symbol or after the mass number.
+TEST(NotationSpecies, IsomerNumberedOrLettered) {
+    const IsomerLetterCase cases[] = {
+        {"nubaseLetter", "178nHf", 72, 178, 'n'},
+        {"secondBeforeSymbol", "178m2Hf", 72, 178, 'n'},
+        {"secondAfterDash", "Hf-178m2", 72, 178, 'n'},
+        {"secondAfterNumber", "Hf178m2", 72, 178, 'n'},
+        {"firstNumbered", "178m1Hf", 72, 178, 'm'},
+        {"firstAfterDash", "Am-242m", 95, 242, 'm'},
+        {"thirdIsP", "178m3Hf", 72, 178, 'p'},
+        {"fourthIsQ", "Hf178m4", 72, 178, 'q'},
+        {"fifthIsR", "178m5Hf", 72, 178, 'r'},
+        {"lowerCaseSymbol", "178m2hf", 72, 178, 'n'},
+    };
+    for (const IsomerLetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<Species, Error> species = ParseSpecies(c.text);
+        ASSERT_TRUE(species.ok()) << species.error().message;
+        EXPECT_EQ(species->Z, c.Z);
+        EXPECT_EQ(species->A, c.A);
+        EXPECT_EQ(species->isomer, c.isomer);
+    }
+    EXPECT_EQ(Name(ParseSpecies("Hf-178m2").value()), "178nHf");
 }
 
 TEST(NotationSpecies, ParticlesAreLowerCaseAndSymbolsAreNot) {
