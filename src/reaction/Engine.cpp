@@ -8,6 +8,7 @@
 #include "format/DecimalSum.h"
 #include "reaction/Combination.h"
 #include "reaction/TabulatedEnergy.h"
+#include "reaction/TypedText.h"
 
 namespace nuk::reaction {
 
@@ -116,9 +117,11 @@ Result<Species, Error> Engine::ParseNuclide(std::string_view text) const {
     if (!parsed) {
         return parsed;
     }
-    const std::size_t start = text.find_first_not_of(" \t");
+    // Where the nuclide starts as typed, past blanks of any kind.
+    const PlainText plain = Plain(text);
+    const std::size_t start = plain.text.find_first_not_of(" \t");
     if (std::optional<Error> error =
-            Resolve(parsed.value(), start == std::string_view::npos ? 0 : start)) {
+            Resolve(parsed.value(), start == std::string::npos ? 0 : plain.OriginOf(start))) {
         return *error;
     }
     return parsed;
@@ -189,6 +192,11 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
             continue;
         }
         constant.Add(e.species.excitationKeV, e.coefficient);
+        if (e.species.isomer == '*') {
+            q.writtenExcitation = true;
+        } else {
+            q.nubaseExcitations.push_back(Name(e.species));
+        }
         constantVariance += std::pow(e.coefficient * e.species.excitationSigmaKeV, 2);
         excitationEstimated = excitationEstimated || e.species.excitationEstimated;
     }

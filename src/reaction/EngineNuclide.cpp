@@ -1,6 +1,9 @@
 // What the engine says about one nuclide: its properties and its decays.
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -88,6 +91,47 @@ ame::Measured WithExcitation(ame::Measured value, const Species& species, double
     return value;
 }
 
+struct Binding {
+    ame::Measured total;
+    ame::Measured perNucleon;
+};
+
+// B = Z ME(1H) + N ME(n) - ME, from the masses: AME's binding energy per
+// nucleon is rounded (to whole keV where the mass is estimated), and A
+// times it would carry that rounding A-fold. An isomer's mass excess holds
+// its excitation, so its binding is less by it. Nullopt when the table
+// lacks the neutron or hydrogen.
+std::optional<Binding> BindingFromMasses(const ame::Table& table, int Z, int A,
+                                         const ame::Measured& massExcess) {
+    const ame::MassEntry* hydrogen = table.Find(1, 1);
+    const ame::MassEntry* neutron = table.Find(0, 1);
+    if (hydrogen == nullptr || neutron == nullptr || !hydrogen->massExcess.known() ||
+        !neutron->massExcess.known() || !massExcess.known() || A < 1) {
+        return std::nullopt;
+    }
+    const int N = A - Z;
+    DecimalSum sum;
+    sum.Add(hydrogen->massExcess.value, Z);
+    sum.Add(neutron->massExcess.value, N);
+    sum.Add(massExcess.value, -1);
+    Binding binding{massExcess, massExcess};
+    binding.total.value = sum.value();
+    // ME(1H) and ME(n) are one value each, counted Z and N times.
+    binding.total.sigma =
+        std::sqrt(std::pow(massExcess.sigma, 2) + std::pow(Z * hydrogen->massExcess.sigma, 2) +
+                  std::pow(N * neutron->massExcess.sigma, 2));
+    binding.total.sigmaPlaces = -1;
+    binding.perNucleon = binding.total;
+    // B / A rounded once: the exact decimal's count divided by 10^6 A, both
+    // exact in a double.
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    binding.perNucleon.value = sum.exact() && std::abs(sum.counts()) < kExactInDouble
+                                   ? static_cast<double>(sum.counts()) / (DecimalSum::kScale * A)
+                                   : binding.total.value / A;
+    binding.perNucleon.sigma = binding.total.sigma / A;
+    return binding;
+}
+
 struct DecayShape {
     DecayKind kind;
     std::string_view code;
@@ -142,13 +186,15 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     properties.isomer = isomer;
     properties.name = Name(species);
     properties.massExcess = WithExcitation(entry.massExcess, species, 1.0);
-    properties.bindingPerNucleon = entry.bindingPerNucleon;
-    properties.bindingTotal = entry.bindingPerNucleon;
-    DecimalSum bindingTotal;
-    bindingTotal.Add(entry.bindingPerNucleon.value, A);
-    properties.bindingTotal.value = bindingTotal.value();
-    properties.bindingTotal.sigma *= A;
-    properties.betaDecay = entry.betaDecay;
+    if (const std::optional<Binding> binding =
+            BindingFromMasses(table_, Z, A, properties.massExcess)) {
+        properties.bindingTotal = binding->total;
+        properties.bindingPerNucleon = binding->perNucleon;
+    }
+    // ME(Z, A) - ME(Z + 1, A) as AME evaluated it (its sigma holds the
+    // correlation of the two masses); the isomer's lies higher by its
+    // excitation, as Q(B-) does.
+    properties.betaDecay = WithExcitation(entry.betaDecay, species, 1.0);
     properties.atomicMass = WithExcitation(entry.atomicMass, species, 1e6 / kAtomicMassUnitKeV);
     properties.atomicMassKeV = properties.massExcess;
     DecimalSum atomicMassKeV;

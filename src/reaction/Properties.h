@@ -19,11 +19,12 @@ struct NuclideProperties {
     char isomer = ' ';
     std::string name;  // "12C", "242mAm"
 
-    // The six quantities; an isomer's excitation is added (sigma in quadrature).
+    // The six quantities, each of this state: an isomer's excitation is in
+    // every one (its sigma in quadrature).
     ame::Measured massExcess;         // keV
-    ame::Measured bindingPerNucleon;  // keV (of the ground state, as tabulated)
-    ame::Measured bindingTotal;       // keV
-    ame::Measured betaDecay;          // keV, M(Z,A) - M(Z+1,A) as tabulated
+    ame::Measured bindingPerNucleon;  // keV, bindingTotal / A
+    ame::Measured bindingTotal;       // keV, Z ME(1H) + N ME(n) - ME from the masses
+    ame::Measured betaDecay;          // keV, M(Z,A) - M(Z+1,A) as tabulated, + excitation
     ame::Measured atomicMass;         // micro-u
     ame::Measured atomicMassKeV;      // keV/c^2 (A u + mass excess)
 

@@ -164,7 +164,9 @@ double TabulatedSigmaBound(double quadratureSigmaKeV, double lastDigitKeV) {
     return std::min(quadratureSigmaKeV, lastDigitKeV / 2.0);
 }
 
-std::string SourceText(const QValue& q) {
+namespace {
+
+std::string MassSourceText(const QValue& q) {
     const std::string nuclide = Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
     const std::string_view belowLastDigit =
         q.tabulatedSigmaBelowLastDigit ? " (σ below the file's last digit)" : "";
@@ -180,6 +182,22 @@ std::string SourceText(const QValue& q) {
             break;
     }
     return "mass uncertainties in quadrature";
+}
+
+}  // namespace
+
+std::string SourceText(const QValue& q) {
+    std::string text = MassSourceText(q);
+    if (!q.nubaseExcitations.empty()) {
+        text += "; + NUBASE2020 excitation energy of ";
+        for (std::size_t i = 0; i < q.nubaseExcitations.size(); ++i) {
+            text += (i == 0 ? "" : ", ") + q.nubaseExcitations[i];
+        }
+    }
+    if (q.writtenExcitation) {
+        text += "; + written excitation energy, exact";
+    }
+    return text;
 }
 
 }  // namespace nuk::reaction

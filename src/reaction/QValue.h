@@ -52,6 +52,10 @@ struct QValue {
     std::vector<MassTerm> combination;  // sorted by A, then Z; no zero coefficients
     double constantKeV = 0.0;
     double constantSigmaKeV = 0.0;  // isomer excitation sigmas in quadrature
+    // The excitations in Q: NUBASE's isomers by name ("178nHf"), whose sigmas
+    // are in sigmaKeV, and whether an energy written by the user (exact) is.
+    std::vector<std::string> nubaseExcitations;
+    bool writtenExcitation = false;
     // keV, quadratureKeV and constantKeV are the correctly rounded doubles of
     // their exact decimal sums (format/DecimalSum.h). False when a term was
     // not a decimal of at most six places in keV (a written excitation
@@ -76,7 +80,8 @@ std::string_view QuantityName(ame::ReactionEnergy quantity);
 
 // Where sigma came from, for the user: "reaction table: S(n) of 13C",
 // "mass table's beta-decay energy of 60Co", "quadrature of mass uncertainties",
-// "exact (masses cancel)".
+// "exact (masses cancel)"; then the excitations in Q ("; + NUBASE2020
+// excitation energy of 178nHf", "; + written excitation energy, exact").
 std::string SourceText(const QValue& q);
 
 // The combination that defines a tabulated quantity of (Z, A): T = sum of
