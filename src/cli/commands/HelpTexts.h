@@ -34,13 +34,15 @@ inline constexpr std::string_view kNotationHelp =
     "  nuclides   12C  C12  C-12  242mAm (NUBASE isomer)  15N*5.2702 (excited, MeV)\n"
     "             isomers by number: 178m2Hf Hf-178m2 (m1..m5 = NUBASE's m n p q r;\n"
     "             results name them by the letter: 178nHf)\n"
-    "  particles  n p d t h (3He) a or alpha (4He) g (photon) e- e+; \u03b1 \u03b3 \u03b2- \u03b2+;\n"
+    "  particles  n p d t h (3He) a or alpha (4He) g (photon) e- e+; \u03b1 \u03b3 \u03b2- "
+    "\u03b2+;\n"
     "             a prime for the scattered one: 12C(p,p')12C*4.439\n"
     "  reactions  12C(a,p)15N  58Ni(p,2n) (residual derived)  27Al(a,np)\n"
     "             'n + 235U -> 141Ba + 92Kr + 3n'  (-> or an arrow character)\n"
     "             fission names its fragments so: 235U(n,f) alone has none\n"
-    "  decays     238U(a)  60Co(B-)  18F(B+)  55Fe(EC)  212Po(2B-)  60Co(\u03b2\u2212)  55Fe(\u03b5)\n"
-    "  pasted \u2212, non-breaking and thin spaces read as -, blanks";
+    "  decays     238U(a)  60Co(B-)  18F(B+)  55Fe(EC)  212Po(2B-)\n"
+    "             60Co(\u03b2\u2212)  22Na(\u03b2+)  55Fe(\u03b5)\n"
+    "  pasted     \u2212 and dashes read as -, no-break and thin spaces as blanks";
 
 inline constexpr std::string_view kQHelp =
     "Q = sum of initial minus final atomic mass excesses (e+ adds 2 m_e c^2).\n"
