@@ -222,6 +222,60 @@ std::optional<double> PercentOf(std::string_view text) {
     return percent;
 }
 
+// The length of the text's first word, which ends at a blank, a "#", a "["
+// or the text's end.
+std::size_t WordLength(std::string_view text) {
+    const std::size_t end = text.find_first_of(" #[");
+    return end == std::string_view::npos ? text.size() : end;
+}
+
+}  // namespace
+
+// One unit of the last digit written: 1e-2 for "90.57", 1e-11 for "2.2e-10".
+double LastDigitUnit(std::string_view number) {
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const std::size_t point = mantissa.find('.');
+    const int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    int exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        const std::string_view digits = number.substr(exponentAt + 1);
+        const char* first = digits.data() + (digits.starts_with('+') ? 1 : 0);
+        std::from_chars(first, digits.data() + digits.size(), exponent);
+    }
+    return std::pow(10.0, exponent - decimals);
+}
+
+namespace {
+
+// The branching as written after its relation, "90.57 8", "2.2e-10 3",
+// "83.4 13.2", "0.13 +18-8", "100#": the number, "#", its uncertainty.
+void ReadWrittenBranching(std::string_view text, DecayMode& decay) {
+    const std::size_t numberLength = WordLength(text);
+    decay.percentText.assign(text.substr(0, numberLength));
+    text.remove_prefix(numberLength);
+    if (text.starts_with('#')) {
+        decay.estimated = true;
+        text.remove_prefix(1);
+    }
+    text = TrimBlanks(text);
+    if (text.empty() || !(IsDigit(text.front()) || text.front() == '+')) {
+        return;
+    }
+    decay.sigmaText.assign(text.substr(0, WordLength(text)));
+    if (decay.sigmaText.front() == '+') {
+        return;  // asymmetric: as written only
+    }
+    const auto sigma = PercentOf(decay.sigmaText);
+    if (!sigma) {
+        return;
+    }
+    decay.sigma = decay.sigmaText.find('.') != std::string::npos
+                      ? *sigma
+                      : *sigma * LastDigitUnit(decay.percentText);
+}
+
 // "B-=82.7 3", "A~0.3", "B+ ?", "SF<7e-6 3", "IT=100[gs=0,m=100]".
 void ReadDecay(std::string_view entry, std::string_view mode, DecayMode& decay) {
     decay.text.assign(entry);
@@ -239,10 +293,16 @@ void ReadDecay(std::string_view entry, std::string_view mode, DecayMode& decay) 
             decay.relation += c;
         }
     }
+    // "=<0.13", "=~100": the "=" adds nothing to the other relation.
+    if (decay.relation.size() > 1 && decay.relation.front() == '=' && decay.relation[1] != '?') {
+        decay.relation.erase(0, 1);
+    }
     decay.percent = kNaN;
+    decay.sigma = kNaN;
     if (i < entry.size() && entry[i] != '-' && entry[i] != '+') {
         if (const auto percent = PercentOf(entry.substr(i))) {
             decay.percent = *percent;
+            ReadWrittenBranching(entry.substr(i), decay);
         }
     }
 }
@@ -322,6 +382,10 @@ std::optional<std::string> ReadStateLine(std::string_view line, NuclearState& st
         if (auto error = ReadMeasured(line, kNubaseExcitation, kNubaseExcitationSigma,
                                       "excitation energy", state.excitation)) {
             return error;
+        }
+        if (state.isomer != ' ') {
+            state.excitationText.assign(Field(line, kNubaseExcitation));
+            state.excitationSigmaText.assign(Field(line, kNubaseExcitationSigma));
         }
         if (state.isomer == ' ' && !state.excitation.known()) {
             state.excitation = {0.0, 0.0, Flag::Experimental};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,19 +19,32 @@
 namespace nuk::ame {
 
 struct DecayMode {
-    std::string mode;      // as NUBASE writes it: "B-", "A", "EC", "B+", "SF", "2B-", "IT", ...
-    std::string relation;  // "=", "~", "<", ">", "?" (no value), ...
+    std::string mode;  // as NUBASE writes it: "B-", "A", "EC", "B+", "SF", "2B-", "IT", ...
+    // "=", "~", "<", ">"; "=?" seen but its branching not measured; "?"
+    // predicted (energetically allowed, not seen). "=<" and "=~" read as "<", "~".
+    std::string relation;
     std::string text;      // the whole entry, e.g. "B-=100", "A~0.3"
     double percent = 0.0;  // NaN where NUBASE gives no number
+    // The number and its uncertainty as written: "90.57" and "8" (in units
+    // of the number's last digit), "13.2" (with a point: in percent),
+    // "+18-8" (asymmetric); empty where NUBASE gives none.
+    std::string percentText;
+    std::string sigmaText;
+    double sigma = 0.0;      // percent; NaN where none is given or it is asymmetric
+    bool estimated = false;  // "#": from systematics
 };
 
 struct NuclearState {
     int Z = 0;
     int A = 0;
-    char isomer = ' ';     // ' ' ground state; 'm', 'n', 'p', 'q', 'r', 'i', 'j', 'x'
-    std::string name;      // "242Am", "180Ta"
-    Measured massExcess;   // keV
-    Measured excitation;   // keV above the ground state; 0 exactly for it
+    char isomer = ' ';    // ' ' ground state; 'm', 'n', 'p', 'q', 'r', 'i', 'j', 'x'
+    std::string name;     // "242Am", "180Ta"
+    Measured massExcess;  // keV
+    Measured excitation;  // keV above the ground state; 0 exactly for it
+    // The excitation and its uncertainty as written ("48.60", "0.05";
+    // "2200#", "100#"); empty for a ground state.
+    std::string excitationText;
+    std::string excitationSigmaText;
     std::string halfLife;  // as written: "12.32 y", "stbl", "p-unst"
     // +inf when stable; NaN when unknown or "p-unst". A limit ("<85 ms")
     // counts as its number. A year is 365.2422 days.
@@ -90,6 +104,10 @@ private:
     std::unordered_map<long, Range> unordered_;
     SourceFile source_;
 };
+
+// One unit of the last digit of a number as NUBASE writes it: 1e-2 for
+// "90.57", 1e-11 for "2.2e-10", 1 for "100".
+double LastDigitUnit(std::string_view number);
 
 Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path);
 // The same, for a file already read (ReadTextFile, TextFileFromBytes).

@@ -98,6 +98,9 @@ private:
     std::string InTable() const;  // "in the table (AME2020)"
     // NUBASE: null when the engine has none, an error when it cannot be read.
     Result<const ame::Nubase*, std::string> Nubase() const;
+    // The kinetic energies of the two bodies of a decay at rest; nullopt
+    // when a mass is not in the table.
+    std::optional<DecayEnergies> TwoBodyEnergies(const Reaction& reaction, const QValue& q) const;
     // The mass uncertainties of a tabulated quantity's combination in
     // quadrature (the beta column for an empty quantity).
     double QuadratureSigmaOf(std::optional<ame::ReactionEnergy> quantity, int Z, int A) const;

@@ -1,4 +1,5 @@
 // What the engine says about one nuclide: its properties and its decays.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "format/DecimalSum.h"
+#include "reaction/DecayBranchings.h"
+#include "reaction/DecayKinematics.h"
 #include "reaction/Engine.h"
 
 namespace nuk::reaction {
@@ -132,35 +135,93 @@ std::optional<Binding> BindingFromMasses(const ame::Table& table, int Z, int A,
     return binding;
 }
 
+// The beta step before a delayed emission: it must be open for the emission.
+enum class FirstStep : unsigned char { None, BetaMinus, Capture };
+
 struct DecayShape {
     DecayKind kind;
     std::string_view code;
     int captured;
     std::vector<Term> emitted;
+    // NUBASE's modes for it: its EC is "EC" and its B+ "e+" alone, NUBASE's
+    // "B+" being their sum (DecayBranchings.h). "B+p" and "B+A" count the
+    // positron-delayed emissions with the capture-delayed ones.
     std::array<std::string_view, 2> nubaseModes;
+    FirstStep firstStep = FirstStep::None;
+    bool twoBodies = false;  // one body emitted beside the residual (a photon for IT)
 };
 
 const std::array<DecayShape, 17>& DecayShapes() {
     static const std::array<DecayShape, 17> shapes{{
         {DecayKind::BetaMinus, "B-", 0, {Electrons(1)}, {"B-", ""}},
-        {DecayKind::ElectronCapture, "EC", 1, {}, {"EC", "B+"}},
-        {DecayKind::BetaPlus, "B+", 0, {Positrons(1)}, {"B+", "e+"}},
-        {DecayKind::Alpha, "A", 0, {Alpha()}, {"A", ""}},
+        {DecayKind::ElectronCapture, "EC", 1, {}, {"EC", ""}},
+        {DecayKind::BetaPlus, "B+", 0, {Positrons(1)}, {"e+", ""}},
+        {DecayKind::Alpha, "A", 0, {Alpha()}, {"A", ""}, FirstStep::None, true},
         {DecayKind::DoubleBetaMinus, "2B-", 0, {Electrons(2)}, {"2B-", ""}},
-        {DecayKind::DoubleElectronCapture, "2EC", 2, {}, {"2EC", "2B+"}},
-        {DecayKind::DoubleBetaPlus, "2B+", 0, {Positrons(2)}, {"2B+", ""}},
-        {DecayKind::Proton, "p", 0, {Protons(1)}, {"p", ""}},
+        {DecayKind::DoubleElectronCapture, "2EC", 2, {}, {"2EC", ""}},
+        {DecayKind::DoubleBetaPlus, "2B+", 0, {Positrons(2)}, {"", ""}},
+        {DecayKind::Proton, "p", 0, {Protons(1)}, {"p", ""}, FirstStep::None, true},
         {DecayKind::TwoProton, "2p", 0, {Protons(2)}, {"2p", ""}},
-        {DecayKind::Neutron, "n", 0, {Neutrons(1)}, {"n", ""}},
+        {DecayKind::Neutron, "n", 0, {Neutrons(1)}, {"n", ""}, FirstStep::None, true},
         {DecayKind::TwoNeutron, "2n", 0, {Neutrons(2)}, {"2n", ""}},
-        {DecayKind::BetaMinusNeutron, "B-n", 0, {Electrons(1), Neutrons(1)}, {"B-n", ""}},
-        {DecayKind::BetaMinusTwoNeutron, "B-2n", 0, {Electrons(1), Neutrons(2)}, {"B-2n", ""}},
-        {DecayKind::ElectronCaptureProton, "ECp", 1, {Protons(1)}, {"B+p", "ECp"}},
-        {DecayKind::BetaMinusAlpha, "B-a", 0, {Electrons(1), Alpha()}, {"B-A", ""}},
-        {DecayKind::ElectronCaptureAlpha, "ECa", 1, {Alpha()}, {"B+A", "ECA"}},
-        {DecayKind::IsomericTransition, "IT", 0, {}, {"IT", ""}},
+        {DecayKind::BetaMinusNeutron,
+         "B-n",
+         0,
+         {Electrons(1), Neutrons(1)},
+         {"B-n", ""},
+         FirstStep::BetaMinus},
+        {DecayKind::BetaMinusTwoNeutron,
+         "B-2n",
+         0,
+         {Electrons(1), Neutrons(2)},
+         {"B-2n", ""},
+         FirstStep::BetaMinus},
+        {DecayKind::ElectronCaptureProton,
+         "ECp",
+         1,
+         {Protons(1)},
+         {"B+p", "ECp"},
+         FirstStep::Capture},
+        {DecayKind::BetaMinusAlpha,
+         "B-a",
+         0,
+         {Electrons(1), Alpha()},
+         {"B-A", ""},
+         FirstStep::BetaMinus},
+        {DecayKind::ElectronCaptureAlpha, "ECa", 1, {Alpha()}, {"B+A", "ECA"}, FirstStep::Capture},
+        {DecayKind::IsomericTransition, "IT", 0, {}, {"IT", ""}, FirstStep::None, true},
     }};
     return shapes;
+}
+
+// The sums NUBASE may give instead of the parts (DecayBranchings.h).
+const SummedModes kCaptureAndPositron{DecayKind::ElectronCapture,
+                                      DecayKind::BetaPlus,
+                                      {"B+", "EC+B+"},
+                                      "EC",
+                                      "e+",
+                                      DecayKind::CaptureAndPositronSum,
+                                      "EC+B+"};
+const SummedModes kDoubleCaptureAndPositron{DecayKind::DoubleElectronCapture,
+                                            DecayKind::DoubleBetaPlus,
+                                            {"2B+"},
+                                            "",
+                                            "",
+                                            DecayKind::DoubleCaptureAndPositronSum,
+                                            "2EC+2B+"};
+
+// NUBASE modes the rows above and the sums stand for.
+bool Computed(std::string_view mode) {
+    if (mode == "B+" || mode == "EC+B+" || mode == "2B+") {
+        return true;
+    }
+    return std::ranges::any_of(DecayShapes(), [mode](const DecayShape& shape) {
+        return mode == shape.nubaseModes[0] || mode == shape.nubaseModes[1];
+    });
+}
+
+bool Predicted(const ame::DecayMode& mode) {
+    return mode.relation == "?";
 }
 
 }  // namespace
@@ -238,6 +299,33 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     return properties;
 }
 
+std::optional<DecayEnergies> Engine::TwoBodyEnergies(const Reaction& reaction,
+                                                     const QValue& q) const {
+    // The residual is the last term, the emitted body the one before (a
+    // photon for an isomer's transition to its ground state).
+    const Species& residual = reaction.final.back().species;
+    const Species emitted =
+        reaction.final.size() > 1 ? reaction.final.front().species : Species{Particle::Gamma, 0, 0};
+    const std::optional<double> residualMass = MassKeV(residual);
+    const std::optional<double> emittedMass = MassKeV(emitted);
+    if (!residualMass || !emittedMass) {
+        return std::nullopt;
+    }
+    // Bare nuclei: the atomic masses less their electrons.
+    const double m2 = *residualMass - residual.Z * kElectronMassKeV;
+    const double m1 = emitted.IsNuclide() ? *emittedMass - emitted.Z * kElectronMassKeV : 0.0;
+    const TwoBodyShares shares = ShareOfQ(m1, m2, q.keV);
+    // Q's sigma carried through, Q moved by +-sigma.
+    const TwoBodyShares above = ShareOfQ(m1, m2, q.keV + q.sigmaKeV);
+    const TwoBodyShares below = ShareOfQ(m1, m2, q.keV - q.sigmaKeV);
+    DecayEnergies energies;
+    energies.emittedKeV = shares.emittedKeV;
+    energies.recoilKeV = shares.recoilKeV;
+    energies.emittedSigmaKeV = (above.emittedKeV - below.emittedKeV) / 2.0;
+    energies.recoilSigmaKeV = (above.recoilKeV - below.recoilKeV) / 2.0;
+    return energies;
+}
+
 Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) const {
     Species parent{Particle::Nuclide, Z, A, isomer};
     if (std::optional<Error> error = Resolve(parent, 0)) {
@@ -250,6 +338,14 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
                                  Name(parent), nubase.error())};
     }
     const ame::NuclearState* state = *nubase == nullptr ? nullptr : (*nubase)->Find(Z, A, isomer);
+    auto openQ = [&](int captured, const std::vector<Term>& emitted) -> std::optional<QValue> {
+        const std::optional<Reaction> reaction = Breakup(parent, captured, emitted);
+        if (!reaction) {
+            return std::nullopt;
+        }
+        Result<QValue, Error> q = Q(*reaction);
+        return q ? std::optional<QValue>(q.value()) : std::nullopt;
+    };
     std::vector<Decay> decays;
     for (const DecayShape& shape : DecayShapes()) {
         if (shape.kind == DecayKind::IsomericTransition && isomer == ' ') {
@@ -263,19 +359,65 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
         if (!q || q->keV <= 0.0) {
             continue;
         }
+        if (shape.firstStep != FirstStep::None) {
+            const bool capture = shape.firstStep == FirstStep::Capture;
+            const std::optional<QValue> first =
+                openQ(capture ? 1 : 0, capture ? std::vector<Term>{} : std::vector{Electrons(1)});
+            if (first && first->keV <= 0.0) {
+                continue;  // the beta step before the emission is closed
+            }
+        }
         Decay decay;
         decay.kind = shape.kind;
         decay.code = std::string(shape.code);
         decay.reaction = *reaction;
-        decay.reaction.decayCode = decay.code;
+        decay.reaction->decayCode = decay.code;
         decay.q = q.value();
+        if (shape.twoBodies) {
+            decay.energies = TwoBodyEnergies(*decay.reaction, *decay.q);
+        }
         if (state != nullptr) {
-            for (const ame::DecayMode& mode : state->decays) {
-                if (!mode.mode.empty() &&
-                    (mode.mode == shape.nubaseModes[0] || mode.mode == shape.nubaseModes[1])) {
-                    decay.observed = true;
-                    decay.nubase = mode;
-                    break;
+            if (const ame::DecayMode* mode = EntryOf(*state, {shape.nubaseModes[0]})) {
+                decay.nubase = *mode;
+            } else if (const ame::DecayMode* alias = EntryOf(*state, {shape.nubaseModes[1]});
+                       alias != nullptr && !shape.nubaseModes[1].empty()) {
+                decay.nubase = *alias;
+            }
+            if (decay.nubase) {
+                decay.observed = !Predicted(*decay.nubase);
+                decay.basis = BranchingBasis::Listed;
+            }
+        }
+        decays.push_back(std::move(decay));
+    }
+    if (state == nullptr) {
+        return decays;
+    }
+    ShareOutSum(decays, *state, kCaptureAndPositron);
+    ShareOutSum(decays, *state, kDoubleCaptureAndPositron);
+    // What NUBASE lists beyond the computed modes, in its order.
+    for (const ame::DecayMode& mode : state->decays) {
+        if (mode.mode.empty() || mode.mode == "IS" || Computed(mode.mode)) {
+            continue;
+        }
+        Decay decay;
+        decay.code = mode.mode;
+        decay.kind = DecayKind::Other;
+        decay.observed = !Predicted(mode);
+        decay.nubase = mode;
+        decay.basis = BranchingBasis::Listed;
+        if (mode.mode.ends_with("SF")) {
+            decay.kind = DecayKind::SpontaneousFission;
+        } else if (Result<Species, Error> cluster = ParseSpecies(mode.mode);
+                   cluster && cluster->IsNuclide() && cluster->isomer == ' ' && cluster->A > 0) {
+            decay.kind = DecayKind::Cluster;
+            if (std::optional<Reaction> reaction =
+                    Breakup(parent, 0, {Make(Particle::Nuclide, cluster->Z, cluster->A)})) {
+                if (Result<QValue, Error> q = Q(*reaction)) {
+                    reaction->decayCode = decay.code;
+                    decay.reaction = std::move(reaction);
+                    decay.q = q.value();
+                    decay.energies = TwoBodyEnergies(*decay.reaction, *decay.q);
                 }
             }
         }

@@ -236,6 +236,59 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+struct WrittenBranchingCase {
+    const char* name;
+    const char* decays;
+    const char* relation;
+    const char* percentText;
+    const char* sigmaText;
+    double sigma;  // percent; NaN: none
+    bool estimated;
+};
+
+class WrittenBranching : public testing::TestWithParam<WrittenBranchingCase> {};
+
+// The branching as NUBASE writes it: its uncertainty in units of the last
+// digit, or in percent where it has a point; the relation without a
+// redundant "=".
+TEST_P(WrittenBranching, KeepsDigitsUncertaintyAndRelation) {
+    const WrittenBranchingCase& c = GetParam();
+    const auto text = TextFileFromBytes("nubase.txt", NeutronWith("  8071.3181  ", c.decays));
+    ASSERT_TRUE(text);
+    const auto loaded = LoadNubaseText(*text);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const auto& decays = loaded->states()[0].decays;
+    ASSERT_EQ(decays.size(), 1u);
+    EXPECT_EQ(decays[0].relation, c.relation);
+    EXPECT_EQ(decays[0].percentText, c.percentText);
+    EXPECT_EQ(decays[0].sigmaText, c.sigmaText);
+    EXPECT_EQ(decays[0].estimated, c.estimated);
+    if (std::isnan(c.sigma)) {
+        EXPECT_TRUE(std::isnan(decays[0].sigma)) << decays[0].sigma;
+    } else {
+        EXPECT_NEAR(decays[0].sigma, c.sigma, 1e-12 * c.sigma);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrittenBranching,
+    testing::Values(
+        WrittenBranchingCase{"LastDigits", "e+=90.57 8", "=", "90.57", "8", 0.08, false},
+        WrittenBranchingCase{"Exponent", "2B-=2.2e-10 3", "=", "2.2e-10", "3", 0.3e-10, false},
+        WrittenBranchingCase{"Whole", "B+=100", "=", "100", "", kNone, false},
+        WrittenBranchingCase{"SigmaWithPoint", "B+p=83.4 13.2", "=", "83.4", "13.2", 13.2, false},
+        WrittenBranchingCase{"Asymmetric", "B+3p=0.13 +18-8", "=", "0.13", "+18-8", kNone, false},
+        WrittenBranchingCase{"Limit", "SF<4.7e-9", "<", "4.7e-9", "", kNone, false},
+        WrittenBranchingCase{"EqualsLimit", "B+p=<0.13", "<", "0.13", "", kNone, false},
+        WrittenBranchingCase{"EqualsAbout", "A=~100", "~", "100", "", kNone, false},
+        WrittenBranchingCase{"Estimated", "A=3.310e-5#", "=", "3.310e-5", "", kNone, true},
+        WrittenBranchingCase{"Bracket", "IT=98.6 3[gs=0,m=98.6]", "=", "98.6", "3", 0.3, false},
+        WrittenBranchingCase{"Predicted", "2B+ ?", "?", "", "", kNone, false},
+        WrittenBranchingCase{"SeenNoValue", "A=?", "=?", "", "", kNone, false}),
+    [](const testing::TestParamInfo<WrittenBranchingCase>& info) {
+        return std::string(info.param.name);
+    });
+
 struct MassTextCase {
     const char* name;
     const char* mass;  // 13 columns

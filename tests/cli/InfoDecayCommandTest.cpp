@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
 #include "CliRun.h"
 
 namespace nuk::cli::test {
@@ -15,7 +20,8 @@ TEST(InfoCommand, TableShowsQuantitiesAndNubase) {
     EXPECT_NE(out.find("Half-life                   5.2714 y"), std::string::npos) << out;
     EXPECT_NE(out.find("-61.65044     ± 0.00040"), std::string::npos) << out;
     EXPECT_NE(out.find("Decay modes                 B-=100"), std::string::npos) << out;
-    EXPECT_NE(out.find("m: 58.59 keV"), std::string::npos) << out;
+    // NUBASE2020: 58.59 0.01 keV, given with its uncertainty in the last digit.
+    EXPECT_NE(out.find("m: 58.59(1) keV"), std::string::npos) << out;
     EXPECT_NE(out.find("NUBASE2020 (nubase2020.txt "), std::string::npos) << out;
 }
 
@@ -76,6 +82,11 @@ TEST(DecayCommand, EveryOpenModeMarkedObservedOrNot) {
     for (const auto& decay : objects) {
         EXPECT_EQ(decay["kind"], "decay");
         EXPECT_EQ(decay["nuclide"], "238U");
+        if (decay["mode"] == "SF") {
+            // Fission's Q needs named fragments: none is given.
+            EXPECT_TRUE(decay["q"].is_null());
+            continue;
+        }
         EXPECT_GT(decay["q"]["value"].get<double>(), 0.0) << decay["mode"];
         if (decay["mode"] == "A") {
             alpha = true;
@@ -109,6 +120,171 @@ TEST(DecayCommand, StableNuclideHasNoMode) {
     EXPECT_EQ(run.out.rfind("No decay mode of 16O has Q > 0.\n", 0), 0u) << run.out;
     const NukRun json = RunNuk({"--json", "decay", "16O"});
     EXPECT_EQ(json.out, "");
+}
+
+// One decay row of `nuk --json decay NUCLIDE` by its mode.
+nlohmann::json DecayRow(const std::string& nuclide, const std::string& mode) {
+    const NukRun run = RunNuk({"--json", "decay", nuclide});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const auto& row : run.JsonLines()) {
+        if (row["mode"] == mode) {
+            return row;
+        }
+    }
+    ADD_FAILURE() << nuclide << " has no " << mode << " row:\n" << run.out;
+    return {};
+}
+
+struct BranchingRow {
+    const char* name;
+    const char* nuclide;
+    const char* mode;
+    const char* branching;  // the table's text
+    double percent;         // NaN: null
+    double sigma;           // NaN: null
+    const char* relation;   // "": null
+    const char* basis;      // "": null
+    bool observed;
+};
+
+constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
+
+class DecayBranching : public testing::TestWithParam<BranchingRow> {};
+
+// NUBASE2020's lines: 22Na "B+=100;e+=90.57 8;EC=9.43 6", 40K "B-=89.28 13;
+// B+=10.72 13", 64Cu "B+=61.52 26;B-=38.48 26", 117I "B+=100;e+~77",
+// 252Cf "A=96.8972 27;SF=3.1028 27", 238U "...;SF=5.44e-5 7;2B-=2.2e-10 3",
+// 242Amm "IT=99.55 2;A=0.45 2;SF<4.7e-9", 36Ar "2B+ ?".
+TEST_P(DecayBranching, FieldsAsNubaseGivesThem) {
+    const BranchingRow& c = GetParam();
+    const nlohmann::json row = DecayRow(c.nuclide, c.mode);
+    ASSERT_FALSE(row.is_null());
+    EXPECT_EQ(row["observed"], c.observed);
+    EXPECT_EQ(row["branching"], c.branching);
+    if (std::isnan(c.percent)) {
+        EXPECT_TRUE(row["branching_percent"].is_null()) << row["branching_percent"];
+    } else {
+        EXPECT_NEAR(row["branching_percent"].get<double>(), c.percent, 1e-12 * c.percent);
+    }
+    if (std::isnan(c.sigma)) {
+        EXPECT_TRUE(row["branching_sigma"].is_null()) << row["branching_sigma"];
+    } else {
+        EXPECT_NEAR(row["branching_sigma"].get<double>(), c.sigma, 1e-9 * c.sigma);
+    }
+    if (std::string_view(c.relation).empty()) {
+        EXPECT_TRUE(row["branching_relation"].is_null());
+    } else {
+        EXPECT_EQ(row["branching_relation"], c.relation);
+    }
+    if (std::string_view(c.basis).empty()) {
+        EXPECT_TRUE(row["branching_basis"].is_null());
+    } else {
+        EXPECT_EQ(row["branching_basis"], c.basis);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nubase2020, DecayBranching,
+    testing::Values(
+        BranchingRow{"Na22Capture", "22Na", "EC", "9.43(6)", 9.43, 0.06, "=", "listed", true},
+        BranchingRow{"Na22Positron", "22Na", "B+", "90.57(8)", 90.57, 0.08, "=", "listed", true},
+        BranchingRow{"K40Capture", "40K", "EC", "in EC+B+", kNull, kNull, "", "in sum", true},
+        BranchingRow{"K40Positron", "40K", "B+", "in EC+B+", kNull, kNull, "", "in sum", true},
+        BranchingRow{"K40Sum", "40K", "EC+B+", "10.72(13)", 10.72, 0.13, "=", "sum", true},
+        BranchingRow{"Cu64Sum", "64Cu", "EC+B+", "61.52(26)", 61.52, 0.26, "=", "sum", true},
+        BranchingRow{"I117Derived", "117I", "EC", "~23 derived", 23.0, kNull, "~", "derived", true},
+        BranchingRow{"Cf252Fission", "252Cf", "SF", "3.1028(27)", 3.1028, 0.0027, "=", "listed",
+                     true},
+        BranchingRow{"U238Fission", "238U", "SF", "5.44(7)e-5", 5.44e-5, 0.07e-5, "=", "listed",
+                     true},
+        BranchingRow{"U238DoubleBeta", "238U", "2B-", "2.2(3)e-10", 2.2e-10, 0.3e-10, "=", "listed",
+                     true},
+        BranchingRow{"Am242mFissionLimit", "242mAm", "SF", "<4.7e-9", 4.7e-9, kNull, "<", "listed",
+                     true},
+        BranchingRow{"Ar36Predicted", "36Ar", "2EC", "predicted", kNull, kNull, "?", "derived",
+                     false}),
+    [](const testing::TestParamInfo<BranchingRow>& info) { return std::string(info.param.name); });
+
+// The table gives each branching once: 40K's 10.72 % stands in the row of
+// e+ and EC together, not in both parts.
+TEST(DecayCommand, TableGivesEachBranchingOnce) {
+    const NukRun run = RunNuk({"decay", "40K"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int sums = 0;
+    for (const std::string& line : run.Lines()) {
+        if (line.find("10.72") != std::string::npos) {
+            ++sums;
+            EXPECT_NE(line.find("EC and e+ together"), std::string::npos) << line;
+            EXPECT_NE(line.find("10.72(13)"), std::string::npos) << line;
+        }
+        if (line.rfind("40K      B+ ", 0) == 0 || line.rfind("40K      EC ", 0) == 0) {
+            EXPECT_NE(line.find("in EC+B+"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(sums, 1) << run.out;
+    const NukRun fission = RunNuk({"decay", "252Cf"});
+    EXPECT_NE(fission.out.find("fission: Q needs fragments"), std::string::npos) << fission.out;
+}
+
+// 210Po: the alpha and the recoil share Q (the engine's test works them by
+// hand); here the table and JSON carry them, in the chosen unit.
+TEST(DecayCommand, TwoBodyEnergiesBesideQ) {
+    const nlohmann::json alpha = DecayRow("210Po", "A");
+    ASSERT_FALSE(alpha.is_null());
+    const double q = alpha["q"]["value"].get<double>();
+    const double emitted = alpha["t_emitted"]["value"].get<double>();
+    const double recoil = alpha["t_recoil"]["value"].get<double>();
+    EXPECT_NEAR(emitted + recoil, q, 1e-9);
+    EXPECT_NEAR(emitted, 5.3044, 0.0001);
+    EXPECT_GT(alpha["t_emitted"]["sigma"].get<double>(), 0.0);
+    const NukRun table = RunNuk({"--unit", "keV", "decay", "210Po"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_NE(table.Lines().at(0).find("T emitted (keV)"), std::string::npos) << table.out;
+    EXPECT_NE(table.Lines().at(1).find("5304.386"), std::string::npos) << table.out;
+    // A decay into three bodies has no such share.
+    const nlohmann::json beta = DecayRow("60Co", "B-");
+    EXPECT_TRUE(beta["t_emitted"].is_null());
+}
+
+struct InfoLine {
+    const char* name;
+    const char* nuclide;
+    const char* line;  // as the table writes it
+};
+
+class InfoNubaseLine : public testing::TestWithParam<InfoLine> {};
+
+// NUBASE2020: 242Am's isomers 48.60 0.05 keV (141 y) and 2200 80 keV;
+// 180Tam "stbl" with ">45 Py"; 40Ca "stbl" ">9.9Zy", "2B+ ?".
+TEST_P(InfoNubaseLine, SpelledOut) {
+    const InfoLine& c = GetParam();
+    const NukRun run = RunNuk({"info", c.nuclide});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nubase2020, InfoNubaseLine,
+    testing::Values(
+        InfoLine{"IsomerWithSigma", "242Am",
+                 "Isomers                     m: 48.60(5) keV, 141 y; n: 2200(80) keV, 14.0 ms"},
+        InfoLine{"StableIsomer", "180Ta", "m: 75.3(14) keV, stable (>45 Py)"},
+        InfoLine{"StableHalfLife", "40Ca", "Half-life                   stable (>9.9Zy)\n"},
+        InfoLine{"PredictedMode", "40Ca", "Decay modes                 2B+ predicted\n"},
+        InfoLine{"BranchingSigmas", "22Na",
+                 "Decay modes                 B+=100; e+=90.57(8); EC=9.43(6)\n"}),
+    [](const testing::TestParamInfo<InfoLine>& info) { return std::string(info.param.name); });
+
+// The help of info and decay says what NUBASE's marks mean.
+TEST(InfoCommand, HelpExplainsNubaseMarks) {
+    for (const char* command : {"info", "decay"}) {
+        const NukRun help = RunNuk({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        for (const char* words :
+             {"directly measured", "from systematics", "predicted", "e+ and EC together"}) {
+            EXPECT_NE(help.out.find(words), std::string::npos) << command << ": " << words;
+        }
+    }
 }
 
 }  // namespace

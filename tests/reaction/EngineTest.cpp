@@ -208,12 +208,12 @@ TEST_F(HandWorked, DecaysOfFluorineEighteen) {
     std::vector<std::string> codes;
     for (const Decay& decay : decays.value()) {
         codes.push_back(decay.code);
-        EXPECT_GT(decay.q.keV, 0.0);
+        EXPECT_GT(decay.q->keV, 0.0);
         EXPECT_FALSE(decay.observed);  // no NUBASE loaded
     }
     EXPECT_THAT(codes, ::testing::ElementsAre("EC", "B+"));
-    EXPECT_NEAR(decays.value()[0].q.keV, 1655.9288, kExact);
-    EXPECT_NEAR(decays.value()[1].q.keV, 633.9309, kExact);
+    EXPECT_NEAR(decays.value()[0].q->keV, 1655.9288, kExact);
+    EXPECT_NEAR(decays.value()[1].q->keV, 633.9309, kExact);
 }
 
 ame::Nubase TantalumStates() {
@@ -224,14 +224,15 @@ ame::Nubase TantalumStates() {
     ground.name = "180Ta";
     ground.massExcess = test::Value(-48933.6, 2.1);
     ground.excitation = test::Value(0.0, 0.0);
-    ground.decays = {{"EC", "=", "EC=85 3", 85.0}, {"B-", "=", "B-=15 3", 15.0}};
+    ground.decays = {{"EC", "=", "EC=85 3", 85.0, "85", "3", 3.0, false},
+                     {"B-", "=", "B-=15 3", 15.0, "15", "3", 3.0, false}};
     nubase.Add(ground);
     ame::NuclearState isomer = ground;
     isomer.isomer = 'm';
     isomer.name = "180Tam";
     isomer.massExcess = test::Value(-48858.3, 1.6);
     isomer.excitation = test::Value(75.3, 1.4);
-    isomer.decays = {{"IS", "=", "IS=0.01201 32", 0.01201}};
+    isomer.decays = {{"IS", "=", "IS=0.01201 32", 0.01201, "0.01201", "32", 0.00032, false}};
     nubase.Add(isomer);
     return nubase;
 }
@@ -278,19 +279,19 @@ TEST(Isomers, ExcitationAndItsSigmaFromNubase) {
     const std::vector<Decay> decays = engine.Decays(73, 180).value();
     ASSERT_EQ(decays.size(), 2u);
     EXPECT_EQ(decays[0].code, "B-");
-    EXPECT_NEAR(decays[0].q.keV, 702.6122, kExact);
+    EXPECT_NEAR(decays[0].q->keV, 702.6122, kExact);
     EXPECT_TRUE(decays[0].observed);
     EXPECT_DOUBLE_EQ(decays[0].nubase->percent, 15.0);
     EXPECT_EQ(decays[1].code, "EC");
-    EXPECT_NEAR(decays[1].q.keV, 845.8453, kExact);
+    EXPECT_NEAR(decays[1].q->keV, 845.8453, kExact);
     EXPECT_TRUE(decays[1].observed);
     EXPECT_DOUBLE_EQ(decays[1].nubase->percent, 85.0);
     // The isomer decays to the ground state by 75.3 keV; NUBASE has not seen it.
     const std::vector<Decay> isomerDecays = engine.Decays(73, 180, 'm').value();
     ASSERT_FALSE(isomerDecays.empty());
     EXPECT_EQ(isomerDecays.back().code, "IT");
-    EXPECT_NEAR(isomerDecays.back().q.keV, 75.3, kExact);
-    EXPECT_NEAR(isomerDecays.back().q.sigmaKeV, 1.4, kExact);
+    EXPECT_NEAR(isomerDecays.back().q->keV, 75.3, kExact);
+    EXPECT_NEAR(isomerDecays.back().q->sigmaKeV, 1.4, kExact);
     EXPECT_FALSE(isomerDecays.back().observed);
 
     const Engine withoutNubase(table);

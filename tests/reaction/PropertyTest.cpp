@@ -139,8 +139,8 @@ TEST_F(RandomReactions, EveryDecayCodeReadsBackAsItsDecay) {
                 Name(Species{Particle::Nuclide, entry.Z, entry.A}) + "(" + decay.code + ")";
             const Result<Reaction, Error> reaction = engine.Parse(text);
             ASSERT_TRUE(reaction.ok()) << text << ": " << reaction.error().message;
-            EXPECT_EQ(Format(reaction.value()), Format(decay.reaction)) << text;
-            EXPECT_EQ(engine.Q(reaction.value())->keV, decay.q.keV) << text;
+            EXPECT_EQ(Format(reaction.value()), Format(*decay.reaction)) << text;
+            EXPECT_EQ(engine.Q(reaction.value())->keV, decay.q->keV) << text;
         }
     }
     EXPECT_GT(decays, 400);

@@ -14,7 +14,7 @@ CLI::App* DecayCommand::Add(CLI::App& program) {
         "decay", "Every decay mode of a nuclide with Q > 0, and whether NUBASE2020 lists it");
     command->add_option("NUCLIDE", nuclide_, "A nuclide or isomer, e.g. 60Co, 242mAm")->required();
     command->footer(std::string(kNotationHelp) + "\n\n" + std::string(kDecayHelp) + "\n\n" +
-                    std::string(kCommonOptionsHelp));
+                    std::string(kNubaseMarksHelp) + "\n\n" + std::string(kCommonOptionsHelp));
     return command;
 }
 

@@ -67,10 +67,24 @@ inline constexpr std::string_view kInfoHelp =
     "modes with branching (%) and isomers. '#' marks estimated values, '*' none.";
 
 inline constexpr std::string_view kDecayHelp =
-    "Modes considered: B- EC B+ A 2B- 2EC 2B+ p 2p n 2n B-n B-2n ECp B-a ECa.\n"
-    "A mode is listed when Q > 0; 'observed' says whether NUBASE2020 lists it, with\n"
-    "its branching in %. Q from atomic masses: B- and EC: Q = M(parent) - M(daughter);\n"
-    "B+: Q = M(parent) - M(daughter) - 2 m_e c^2.";
+    "Modes computed: B- EC B+ A 2B- 2EC 2B+ p 2p n 2n B-n B-2n ECp B-a ECa, and IT\n"
+    "for an isomer; each is listed when Q > 0. A delayed emission (B-n B-2n ECp B-a\n"
+    "ECa) is listed only when its beta step is open too: it follows a beta decay to\n"
+    "the intermediate nucleus, which cannot happen when that step is endoergic\n"
+    "(238U has no B-a or ECa though their Q over both steps is > 0).\n"
+    "Q from atomic masses: B- and EC: Q = M(parent) - M(daughter); B+: Q = M(parent)\n"
+    "- M(daughter) - 2 m_e c^2. Two bodies out (A, p, n, IT, clusters): the emitted\n"
+    "body and the recoil share Q, exact relativistic kinematics of bare nuclei from\n"
+    "the parent at rest: T_emitted = Q (Q + 2 m_recoil) / (2 M), M = m1 + m2 + Q;\n"
+    "their sigma (JSON, CSV) is Q's carried through.\n"
+    "Observed: NUBASE2020 lists the mode, alone or in a sum, and not as predicted.\n"
+    "NUBASE's B+ is shared out: the EC and B+ rows carry its EC and e+ parts; a\n"
+    "part it leaves out is the sum less the other, marked 'derived'; a sum it does\n"
+    "not split has a row of its own, EC+B+, and its parts say 'in EC+B+'. ECp and\n"
+    "ECa carry NUBASE's B+p and B+A. The modes NUBASE lists beyond these follow: SF\n"
+    "(its Q needs named fragments), clusters (14C, 24Ne, ... with Q), B-3n, ...\n"
+    "JSON and CSV give branching_percent, branching_sigma, branching_relation,\n"
+    "branching_basis (listed, sum, in sum, derived) and NUBASE's nubase_entry.";
 
 inline constexpr std::string_view kBatchHelp =
     "Reads one reaction or nuclide a line; blank lines and lines starting with '#'\n"
@@ -157,5 +171,24 @@ inline constexpr std::string_view kEditionAllHelp =
     "value and sigma (q: Q; info: the mass excess), its shift from the newest,\n"
     "value - value(2020) with sigma = sqrt(sigma^2 + sigma(2020)^2) (both in\n"
     "quadrature), and that shift in units of that sigma.";
+
+}  // namespace nuk::cli
+
+namespace nuk::cli {
+
+// NUBASE2020's marks, as its header and the evaluation explain them.
+inline constexpr std::string_view kNubaseMarksHelp =
+    "From NUBASE2020, as it writes them:\n"
+    "  spin, parity  3+ from strong experimental arguments; 3+* directly measured;\n"
+    "                (3+) from weak arguments, uncertain; 3+# estimated\n"
+    "                from systematics; T= the isospin\n"
+    "  branching     in %: 90.57(8) has the uncertainty in its last digits; < > ~\n"
+    "                as NUBASE gives them; # estimated; 'predicted' where NUBASE\n"
+    "                expects the mode but has not seen it (?); 'seen, no value' (=?)\n"
+    "  B+            e+ and EC together; e+ and EC give the parts where known\n"
+    "  half-life     'stable' (with the lower limit where one is measured),\n"
+    "                'particle-unstable'\n"
+    "  isomers       letter: excitation(uncertainty in its last digits) keV,\n"
+    "                half-life";
 
 }  // namespace nuk::cli

@@ -16,7 +16,8 @@ CLI::App* InfoCommand::Add(CLI::App& program) {
     command->add_option("NUCLIDE", nuclides_, "A nuclide or isomer, e.g. 12C, C-12, 242mAm")
         ->required();
     command->footer(std::string(kNotationHelp) + "\n\n" + std::string(kInfoHelp) + "\n\n" +
-                    std::string(kEditionAllHelp) + "\n\n" + std::string(kCommonOptionsHelp));
+                    std::string(kNubaseMarksHelp) + "\n\n" + std::string(kEditionAllHelp) + "\n\n" +
+                    std::string(kCommonOptionsHelp));
     return command;
 }
 

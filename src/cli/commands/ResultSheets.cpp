@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/commands/NubaseText.h"
 #include "cli/output/ValueText.h"
 
 namespace nuk::cli {
@@ -31,15 +32,32 @@ Cell OptionalQ(const std::optional<reaction::QValue>& q) {
 
 std::string StateText(const ame::NuclearState& state) {
     std::string text(1, state.isomer);
-    text += ": " + ShortRealText(state.excitation.value);
-    if (state.excitation.estimated()) {
-        text += '#';
-    }
-    text += " keV";
+    text += ": " + ExcitationText(state);
     if (!state.halfLife.empty()) {
-        text += ", " + state.halfLife;
+        text += ", " + HalfLifeText(state);
     }
     return text;
+}
+
+// The decay as a reaction, or in words where it has no single one.
+std::string DecayText(const reaction::Decay& decay) {
+    using reaction::DecayKind;
+    if (decay.reaction) {
+        return reaction::Format(*decay.reaction);
+    }
+    switch (decay.kind) {
+        case DecayKind::CaptureAndPositronSum:
+            return "EC and e+ together";
+        case DecayKind::DoubleCaptureAndPositronSum:
+            return "2EC, EC e+ and 2e+ together";
+        case DecayKind::SpontaneousFission:
+            return decay.code == "SF" ? "fission: Q needs fragments"
+                                      : "fission after beta: Q needs fragments";
+        case DecayKind::Cluster:
+            return "emits " + decay.code + ": no mass for Q";
+        default:
+            return "Q not computed for this mode";
+    }
 }
 
 template <class T, class F>
@@ -106,18 +124,26 @@ const Sheet& NuclideSheet() {
 }
 
 const Sheet& DecaySheet() {
-    static const Sheet sheet{"decay",
-                             {
-                                 TextColumn("nuclide", "Nuclide"),
-                                 TextColumn("mode", "Mode"),
-                                 TextColumn("decay", "Decay"),
-                                 Sourced(EnergyColumn("q", "Q")),
-                                 FlagColumn("observed", "Observed"),
-                                 TextColumn("branching", "Branching (%)"),
-                                 ForProgramsOnly(RealColumn("branching_percent", "Branching", "%")),
-                                 DataColumn(),
-                             },
-                             SheetLayout::Rows};
+    static const Sheet sheet{
+        "decay",
+        {
+            TextColumn("nuclide", "Nuclide"),
+            TextColumn("mode", "Mode"),
+            TextColumn("decay", "Decay"),
+            Sourced(EnergyColumn("q", "Q")),
+            // Q's sigma carried through: in the table, Q's sigma says it.
+            SigmaForProgramsOnly(EnergyColumn("t_emitted", "T emitted")),
+            SigmaForProgramsOnly(EnergyColumn("t_recoil", "T recoil")),
+            FlagColumn("observed", "Observed"),
+            TextColumn("branching", "Branching (%)"),
+            ForProgramsOnly(RealColumn("branching_percent", "Branching", "%")),
+            ForProgramsOnly(RealColumn("branching_sigma", "Branching σ", "%")),
+            ForProgramsOnly(TextColumn("branching_relation", "Branching relation")),
+            ForProgramsOnly(TextColumn("branching_basis", "Branching basis")),
+            ForProgramsOnly(TextColumn("nubase_entry", "NUBASE entry")),
+            DataColumn(),
+        },
+        SheetLayout::Rows};
     return sheet;
 }
 
@@ -163,7 +189,7 @@ Record NuclideRecord(const reaction::NuclideProperties& p, const std::string& pr
     cells.emplace_back(static_cast<long long>(p.A));
     cells.emplace_back(static_cast<long long>(p.A - p.Z));
     if (p.state) {
-        cells.emplace_back(p.state->halfLife);
+        cells.emplace_back(HalfLifeText(*p.state));
         cells.emplace_back(Real{p.state->halfLifeSeconds});
         cells.emplace_back(p.state->spinParity);
     } else {
@@ -185,8 +211,7 @@ Record NuclideRecord(const reaction::NuclideProperties& p, const std::string& pr
     cells.emplace_back(OptionalQ(p.QbetaMinus));
     cells.emplace_back(OptionalQ(p.QEC));
     if (p.state) {
-        cells.emplace_back(
-            Joined(p.state->decays, [](const ame::DecayMode& mode) { return mode.text; }));
+        cells.emplace_back(DecayModesText(*p.state));
     } else {
         cells.emplace_back();
     }
@@ -208,22 +233,39 @@ Record DecayRecord(std::string_view parent, const reaction::Decay& decay,
     auto& cells = record.cells;
     cells.emplace_back(std::string(parent));
     cells.emplace_back(decay.code);
-    cells.emplace_back(reaction::Format(decay.reaction));
-    cells.emplace_back(QMeasure(decay.q));
-    cells.emplace_back(decay.observed);
-    if (decay.nubase) {
-        const auto& mode = *decay.nubase;
-        // NUBASE writes "=100", "~0.3", "<0.1", or "?" where it gives no number.
-        std::string branching = mode.relation == "=" ? std::string() : mode.relation;
-        if (!std::isnan(mode.percent)) {
-            branching += ShortRealText(mode.percent);
-        }
-        cells.emplace_back(branching);
-        cells.emplace_back(Real{mode.percent});
+    cells.emplace_back(DecayText(decay));
+    if (decay.q) {
+        cells.emplace_back(QMeasure(*decay.q));
+    } else {
+        cells.emplace_back();
+    }
+    if (decay.energies) {
+        const bool estimated = decay.q && decay.q->estimated;
+        cells.emplace_back(
+            KnownMeasure(decay.energies->emittedKeV, decay.energies->emittedSigmaKeV, estimated));
+        cells.emplace_back(
+            KnownMeasure(decay.energies->recoilKeV, decay.energies->recoilSigmaKeV, estimated));
     } else {
         cells.emplace_back();
         cells.emplace_back();
     }
+    cells.emplace_back(decay.observed);
+    const std::string branching = RowBranchingText(decay);
+    cells.emplace_back(branching.empty() ? Cell{} : Cell{branching});
+    // The numbers of a part in a sum are the sum's row's: never given twice.
+    if (decay.nubase) {
+        const auto& mode = *decay.nubase;
+        cells.emplace_back(Real{mode.percent});
+        cells.emplace_back(Real{mode.sigma});
+        cells.emplace_back(mode.relation);
+    } else {
+        cells.emplace_back();
+        cells.emplace_back();
+        cells.emplace_back();
+    }
+    const std::string basis = BasisText(decay.basis);
+    cells.emplace_back(basis.empty() ? Cell{} : Cell{basis});
+    cells.emplace_back(decay.nubase ? Cell{decay.nubase->text} : Cell{});
     cells.emplace_back(provenance);
     return record;
 }

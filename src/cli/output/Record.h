@@ -44,9 +44,10 @@ struct Column {
     std::string key;      // JSON member and CSV header: "q", "mass_excess"
     std::string caption;  // table header: "Q", "Mass excess"
     ColumnKind kind = ColumnKind::Text;
-    std::string unit;      // for Real columns: "%", "s"
-    bool sourced = false;  // its measures say where sigma comes from
-    bool inTable = true;   // false: for programs only (JSON, CSV), too much for a person
+    std::string unit;          // for Real columns: "%", "s"
+    bool sourced = false;      // its measures say where sigma comes from
+    bool inTable = true;       // false: for programs only (JSON, CSV), too much for a person
+    bool sigmaInTable = true;  // false: the table shows the value alone (rounded by its sigma)
 };
 
 // Columns of each kind; Sourced and ForProgramsOnly adjust one.
@@ -70,6 +71,10 @@ inline Column AtomicMassColumn(std::string key, std::string caption) {
 }
 inline Column Sourced(Column column) {
     column.sourced = true;
+    return column;
+}
+inline Column SigmaForProgramsOnly(Column column) {
+    column.sigmaInTable = false;
     return column;
 }
 inline Column ForProgramsOnly(Column column) {

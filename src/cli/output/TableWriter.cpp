@@ -233,7 +233,9 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
             source.cells.push_back(SourceCell(*measure, power));
         }
         columns.push_back(std::move(value));
-        columns.push_back(std::move(sigma));
+        if (column.sigmaInTable) {
+            columns.push_back(std::move(sigma));
+        }
         const bool anySource = std::any_of(source.cells.begin(), source.cells.end(),
                                            [](const std::string& text) { return !text.empty(); });
         if (column.sourced && anySource) {
