@@ -110,8 +110,7 @@ AngleSolutions TwoBodyKinematics::At(double labAngleDeg) const {
         k.ejectileCmPerLabSolidAngle = CmPerLabSolidAngle(p3, E3, c);
         // dE3/dtheta = (p3 / E3) dp3/dtheta, with dp3/dtheta from the
         // invariant above: -P p3^2 sin / (E_tot p3 - P E3 cos) per radian.
-        k.ejectileKeVPerDegree =
-            -P * p3 * p3 * sn / (totalEnergy_ * p3 - P * E3 * c) * kDegree;
+        k.ejectileKeVPerDegree = -P * p3 * p3 * sn / (totalEnergy_ * p3 - P * E3 * c) * kDegree;
         // The residual carries the rest of the beam's momentum.
         const double residualAlong = P - p3 * c;
         const double residualAcross = p3 * sn;

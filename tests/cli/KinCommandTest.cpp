@@ -5,6 +5,8 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -30,8 +32,8 @@ TEST(KinCommand, TableOfEnergiesAgainstTheAngle) {
     EXPECT_EQ(run.err, "");
     const auto lines = run.Lines();
     ASSERT_GE(lines.size(), 8u);
-    for (const char* caption : {"θ n (deg)", "Branch", "E n (MeV)", "E 7Be (MeV)", "θ 7Be (deg)",
-                                "θcm (deg)", "J n", "J 7Be", "dE/dθ (MeV/deg)"}) {
+    for (const char* caption : {"θ n (°)", "Branch", "E n (MeV)", "E 7Be (MeV)", "θ 7Be (°)",
+                                "θcm (°)", "J n", "J 7Be", "dE/dθ (MeV/°)"}) {
         EXPECT_TRUE(Contains(lines[0], caption)) << caption << " in " << lines[0];
     }
     // 0, 30, ..., 180: one branch each, 2.5 MeV being above the double-valued window.
@@ -148,35 +150,35 @@ TEST_P(KinNotes, SayWhatHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KinNotes,
-    ::testing::Values(
-        NoteCase{"exoergicSingleValued",
-                 {"kin", "3He(n,p)3H", "--energy", "1", "--angles", "0"},
-                 "Single-valued at every beam energy\n",
-                 "threshold"},
-        NoteCase{"exoergicDoubleValuedFromSomeEnergy",
-                 {"kin", "2H(3He,a)1H", "--energy", "20", "--angles", "0"},
-                 "Double-valued for every beam energy from ",
-                 "threshold"},
-        NoteCase{"endoergicFromItsThreshold",
-                 {"kin", "7Li(p,n)7Be", "--energy", "1.9", "--angles", "0"},
-                 "Double-valued for beam energies from ",
-                 "Single-valued"},
-        NoteCase{"thermalBeamAsTyped",
-                 {"kin", "3He(n,p)3H", "--energy", "2.53e-8", "--angles", "0"},
-                 "Beam 2.53e-08 MeV (lab)",
-                 "0000000002"},
-        NoteCase{"thermalBeamInKeV",
-                 {"--unit", "keV", "kin", "3He(n,p)3H", "--energy", "2.53e-8", "--angles", "0"},
-                 "Beam 2.53e-05 keV (lab)",
-                 "0000000002"},
-        NoteCase{"recoilAtRest",
-                 {"kin", "7Li(p,p)7Li", "--energy", "2.5", "--angles", "0:10:5"},
-                 "7Li is left at rest at 0°: it has no direction there",
-                 "at rest at 5°"},
-        NoteCase{"branchesNamedByEnergy",
-                 {"kin", "3H(p,n)3He", "--energy", "1.1", "--angles", "0:10:5"},
-                 "two n energies, branch higher and branch lower",
-                 "slower"}),
+    ::testing::Values(NoteCase{"exoergicSingleValued",
+                               {"kin", "3He(n,p)3H", "--energy", "1", "--angles", "0"},
+                               "Single-valued at every beam energy\n",
+                               "threshold"},
+                      NoteCase{"exoergicDoubleValuedFromSomeEnergy",
+                               {"kin", "2H(3He,a)1H", "--energy", "20", "--angles", "0"},
+                               "Double-valued for every beam energy from ",
+                               "threshold"},
+                      NoteCase{"endoergicFromItsThreshold",
+                               {"kin", "7Li(p,n)7Be", "--energy", "1.9", "--angles", "0"},
+                               "Double-valued for beam energies from ",
+                               "Single-valued"},
+                      NoteCase{"thermalBeamAsTyped",
+                               {"kin", "3He(n,p)3H", "--energy", "2.53e-8", "--angles", "0"},
+                               "Beam 2.53e-08 MeV (lab)",
+                               "0000000002"},
+                      NoteCase{"thermalBeamInKeV",
+                               {"--unit", "keV", "kin", "3He(n,p)3H", "--energy", "2.53e-8",
+                                "--angles", "0"},
+                               "Beam 2.53e-05 keV (lab)",
+                               "0000000002"},
+                      NoteCase{"recoilAtRest",
+                               {"kin", "7Li(p,p)7Li", "--energy", "2.5", "--angles", "0:10:5"},
+                               "7Li is left at rest at 0°: it has no direction there",
+                               "at rest at 5°"},
+                      NoteCase{"branchesNamedByEnergy",
+                               {"kin", "3H(p,n)3He", "--energy", "1.1", "--angles", "0:10:5"},
+                               "two n energies, branch higher and branch lower",
+                               "slower"}),
     [](const ::testing::TestParamInfo<NoteCase>& info) { return info.param.name; });
 
 TEST(KinCommand, BeamEnergyInJsonIsTheNumberTyped) {
@@ -276,9 +278,15 @@ TEST(KinCommand, RecoilAtRestHasNoAngle) {
         EXPECT_TRUE(objects[i]["residual_dOmega_cm_per_dOmega_lab"].is_number());
     }
 
-    const NukRun table = RunNuk({"kin", "7Li(p,p)7Li", "--energy", "2.5", "--angles", "0"});
+    // In the table the recoil's angle and ratio are left blank at 0 degrees.
+    const NukRun table = RunNuk({"kin", "7Li(p,p)7Li", "--energy", "2.5", "--angles", "0:5:5"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
-    EXPECT_FALSE(Contains(table.Lines().at(1), "180")) << table.out;
+    auto fields = [](const std::string& line) {
+        std::istringstream in(line);
+        return std::distance(std::istream_iterator<std::string>(in),
+                             std::istream_iterator<std::string>());
+    };
+    EXPECT_EQ(fields(table.Lines().at(1)) + 2, fields(table.Lines().at(2))) << table.out;
 }
 
 // The branches are named by what they are: at every angle the solution
@@ -321,8 +329,7 @@ TEST(KinCommand, SolidAngleRatiosAndEnergySlope) {
         EXPECT_GT(inMeV[i]["ejectile_dOmega_cm_per_dOmega_lab"].get<double>(), 0.0);
         EXPECT_GT(inMeV[i]["residual_dOmega_cm_per_dOmega_lab"].get<double>(), 0.0);
     }
-    const NukRun csv =
-        RunNuk({"--csv", "kin", "12C(a,p)15N", "--energy", "10", "--angles", "30"});
+    const NukRun csv = RunNuk({"--csv", "kin", "12C(a,p)15N", "--energy", "10", "--angles", "30"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_TRUE(Contains(csv.Lines().at(0),
                          ",ejectile_dOmega_cm_per_dOmega_lab,residual_dOmega_cm_per_dOmega_lab,"
@@ -371,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"doubleValued", {"kin", "3H(p,n)3He", "--energy", "1.1"}},
         WidthCase{"heavyResidual", {"kin", "238U(a,n)241Pu", "--energy", "30"}},
         WidthCase{"inKeV", {"--unit", "keV", "kin", "238U(a,n)241Pu", "--energy", "30"}},
-        WidthCase{"fineAngles", {"kin", "7Li(p,n)7Be", "--energy", "2.5", "--angles", "0:1:0.001"}}),
+        WidthCase{"fineAngles",
+                  {"kin", "7Li(p,n)7Be", "--energy", "2.5", "--angles", "0:1:0.001"}}),
     [](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
 
 class KinPlot : public ::testing::Test {

@@ -183,8 +183,8 @@ TEST(Writers, ShortestTextThatReadsBackAndRoundingForThePerson) {
                              {ShownTo(-3, RealColumn("ratio", "Ratio", "")),
                               ShownTo(-3, EnergyColumn("energy", "Energy"))},
                              SheetLayout::Rows};
-    const Record record{&sheet, {Real{39.750757397099314}, KnownMeasure(2.53e-8 * 1000.0, 0.0)},
-                        "shortest"};
+    const Record record{
+        &sheet, {Real{39.750757397099314}, KnownMeasure(2.53e-8 * 1000.0, 0.0)}, "shortest"};
     auto written = [&](OutputFormat format) {
         std::ostringstream out;
         auto writer = MakeWriter(out, {format, EnergyUnit::MeV}, {&sheet});

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "ShippedTable.h"
 #include "reaction/Engine.h"
@@ -262,8 +262,8 @@ public:
     Boost(const TwoBodyMasses& m, double T) : m_(m) {
         const double P = std::sqrt(T * (T + 2.0 * m.beamKeV));
         const double total = T + m.beamKeV + m.targetKeV;
-        const double s = (m.beamKeV + m.targetKeV) * (m.beamKeV + m.targetKeV) +
-                         2.0 * m.targetKeV * T;
+        const double s =
+            (m.beamKeV + m.targetKeV) * (m.beamKeV + m.targetKeV) + 2.0 * m.targetKeV * T;
         const double sqrtS = std::sqrt(s);
         const double sum = m.ejectileKeV + m.residualKeV;
         const double difference = m.ejectileKeV - m.residualKeV;
@@ -286,12 +286,14 @@ public:
 
     // d cos(chi) / d cos(theta) and dT/dtheta (per degree) by central differences.
     double EjectileRatio(double chi) const {
-        return std::abs((std::cos(chi + kH) - std::cos(chi - kH)) /
-                        (std::cos(At(chi + kH).ejectileAngle) - std::cos(At(chi - kH).ejectileAngle)));
+        return std::abs(
+            (std::cos(chi + kH) - std::cos(chi - kH)) /
+            (std::cos(At(chi + kH).ejectileAngle) - std::cos(At(chi - kH).ejectileAngle)));
     }
     double ResidualRatio(double chi) const {
-        return std::abs((std::cos(chi + kH) - std::cos(chi - kH)) /
-                        (std::cos(At(chi + kH).residualAngle) - std::cos(At(chi - kH).residualAngle)));
+        return std::abs(
+            (std::cos(chi + kH) - std::cos(chi - kH)) /
+            (std::cos(At(chi + kH).residualAngle) - std::cos(At(chi - kH).residualAngle)));
     }
     double EjectileKeVPerDegree(double chi) const {
         return (At(chi + kH).ejectileKeV - At(chi - kH).ejectileKeV) /
@@ -356,17 +358,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without relativity, with g the centre's speed over the ejectile's in it:
 // dOmega_cm/dOmega_lab = (1 + g^2 + 2 g cos(chi))^(3/2) / |1 + g cos(chi)|.
-// At 100 keV above the threshold of 7Li(p,n)7Be everything moves at v/c < 0.02.
+// At 10 MeV the alpha on 12C moves at v/c = 0.07, the proton out at 0.1.
 TEST(Kinematics, SolidAngleRatioAsWithoutRelativityAtLowEnergy) {
     const Engine engine(ShippedTable2020());
     const TwoBodyMasses m = TwoBody(engine, "12C(a,p)15N").masses;
-    const double T = 6000.0;
+    const double T = 10000.0;
     const TwoBodyKinematics kinematics(m, T);
     const double M = m.beamKeV + m.targetKeV;
     const double centreSpeed = std::sqrt(2.0 * m.beamKeV * T) / M;
     const double available = T * m.targetKeV / M + m.qKeV;
-    const double ejectileSpeed =
-        std::sqrt(2.0 * available * m.residualKeV / (m.ejectileKeV * (m.ejectileKeV + m.residualKeV)));
+    const double ejectileSpeed = std::sqrt(2.0 * available * m.residualKeV /
+                                           (m.ejectileKeV * (m.ejectileKeV + m.residualKeV)));
     const double g = centreSpeed / ejectileSpeed;
     for (const double angle : {0.0, 30.0, 60.0, 90.0, 120.0, 150.0, 180.0}) {
         SCOPED_TRACE(angle);
@@ -382,8 +384,9 @@ TEST(Kinematics, SolidAngleRatioAsWithoutRelativityAtLowEnergy) {
 // the integral of (dOmega_cm/dOmega_lab) sin(theta) dtheta over 0..180 is 2.
 TEST(Kinematics, SolidAngleRatioCoversTheCentreOfMassSphereOnce) {
     const Engine engine(ShippedTable2020());
-    for (const auto& [text, T] : {std::pair{"7Li(p,n)7Be", 2500.0}, std::pair{"12C(a,p)15N", 10000.0},
-                                  std::pair{"12C(p,p)12C", 800000.0}, std::pair{"16O(p,g)17F", 5000.0}}) {
+    for (const auto& [text, T] :
+         {std::pair{"7Li(p,n)7Be", 2500.0}, std::pair{"12C(a,p)15N", 10000.0},
+          std::pair{"12C(p,p)12C", 800000.0}, std::pair{"16O(p,g)17F", 5000.0}}) {
         SCOPED_TRACE(text);
         const TwoBodyKinematics kinematics(TwoBody(engine, text).masses, T);
         ASSERT_FALSE(kinematics.doubleValued());
@@ -464,7 +467,8 @@ TEST(Kinematics, ExoergicReactionTurnsDoubleValuedAboveSomeEnergy) {
     const double expected = cm * (m.beamKeV + m.targetKeV) / m.targetKeV;
     const std::optional<EnergyWindow> window = DoubleValuedWindow(m);
     ASSERT_TRUE(window);
-    EXPECT_NEAR(window->lowerKeV, expected, 0.01 * expected);
+    // Relativity moves it by about Q / m_p c^2, 2 %.
+    EXPECT_NEAR(window->lowerKeV, expected, 0.03 * expected);
     EXPECT_FALSE(TwoBodyKinematics(m, 0.99 * window->lowerKeV).doubleValued());
     EXPECT_TRUE(TwoBodyKinematics(m, 1.01 * window->lowerKeV).doubleValued());
     // It stays so as far as the search goes: the ratio only grows with energy.

@@ -29,8 +29,7 @@ std::optional<double> ReadNumber(std::string_view text) {
 
 double Meant(double angle) {
     const Decimal exact = ToDecimal(angle);
-    const std::string text =
-        PlainText(RoundedAt(exact, exact.leadingPower() - (kMeantDigits - 1)));
+    const std::string text = PlainText(RoundedAt(exact, exact.leadingPower() - (kMeantDigits - 1)));
     return ReadNumber(text).value_or(angle);
 }
 
@@ -72,7 +71,8 @@ std::vector<double> AnglesOf(const AngleRange& range) {
     const auto steps =
         static_cast<long long>(std::floor((range.to - range.from) / range.step + 1e-9));
     for (long long i = 0; i <= steps; ++i) {
-        angles.push_back(std::min(Meant(range.from + static_cast<double>(i) * range.step), range.to));
+        angles.push_back(
+            std::min(Meant(range.from + static_cast<double>(i) * range.step), range.to));
     }
     if (angles.empty() || range.to - angles.back() > 1e-9 * range.step) {
         angles.push_back(range.to);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "format/DecimalText.h"
 #include "cli/output/ValueText.h"
+#include "format/DecimalText.h"
 
 namespace nuk::cli {
 

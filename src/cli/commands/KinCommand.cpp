@@ -42,19 +42,19 @@ Sheet KinematicsSheet(const TwoBodyReaction& r, EnergyUnit unit) {
     return Sheet{
         "kinematics",
         {
-            RealColumn("angle_deg", "θ " + ejectile, "deg"),
+            RealColumn("angle_deg", "θ " + ejectile, "°"),
             TextColumn("branch", "Branch"),
             ShownTo(kElectronvoltPlace, EnergyColumn("ejectile_energy", "E " + ejectile)),
             ShownTo(kElectronvoltPlace, EnergyColumn("residual_energy", "E " + residual)),
-            ShownTo(kAnglePlace, RealColumn("residual_angle_deg", "θ " + residual, "deg")),
-            ShownTo(kAnglePlace, RealColumn("cm_angle_deg", "θcm", "deg")),
+            ShownTo(kAnglePlace, RealColumn("residual_angle_deg", "θ " + residual, "°")),
+            ShownTo(kAnglePlace, RealColumn("cm_angle_deg", "θcm", "°")),
             ShownTo(kRatioPlace,
                     RealColumn("ejectile_dOmega_cm_per_dOmega_lab", "J " + ejectile, "")),
             ShownTo(kRatioPlace,
                     RealColumn("residual_dOmega_cm_per_dOmega_lab", "J " + residual, "")),
             // To the electronvolt per degree, as the energies.
-            ShownTo(kElectronvoltPlace - ShownPower(ColumnKind::Energy, unit),
-                    RealColumn("ejectile_dE_dtheta_" + u + "_per_deg", "dE/dθ", u + "/deg")),
+            ShownTo(kElectronvoltPlace + ShownPower(ColumnKind::Energy, unit),
+                    RealColumn("ejectile_dE_dtheta_" + u + "_per_deg", "dE/dθ", u + "/°")),
             ForProgramsOnly(TextColumn("reaction", "Reaction")),
             ForProgramsOnly(TextColumn("ejectile", "Ejectile")),
             ForProgramsOnly(TextColumn("residual", "Residual")),
@@ -164,8 +164,8 @@ Record SolutionRecord(const Sheet& sheet, const Kinematics& k, double angle, Bra
     return record;
 }
 
-void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledOut,
-                EnergyUnit unit, const std::vector<double>& residualAtRest) {
+void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledOut, EnergyUnit unit,
+                const std::vector<double>& residualAtRest) {
     const std::string u = UnitName(unit);
     std::string line = fmt::format("{}: Q = {} {} ({})", spelledOut,
                                    MeasureText(QMeasure(k.q), unit), u, reaction::SourceText(k.q));
@@ -212,8 +212,8 @@ void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledO
         for (const double angle : residualAtRest) {
             angles += (angles.empty() ? "" : ", ") + ShortRealText(angle) + "°";
         }
-        writer.Note(fmt::format("{} is left at rest at {}: it has no direction there", residual,
-                                angles));
+        writer.Note(
+            fmt::format("{} is left at rest at {}: it has no direction there", residual, angles));
     }
     if (k.at.open()) {
         writer.Note(fmt::format(
@@ -284,20 +284,21 @@ int KinCommand::Run(Session& session) {
 
     if (!plot_.empty()) {
         if (!k.at.open()) {
-            session.ReportError(fmt::format("nothing to draw: {} is closed at {} MeV, below its "
-                                            "threshold",
-                                            reaction_, ShortRealText(energyMeV_)));
+            session.ReportError(
+                fmt::format("nothing to draw: {} is closed at {} MeV, below its "
+                            "threshold",
+                            reaction_, ShortRealText(energyMeV_)));
             return kExitBadInput;
         }
         const plot::PictureEntries* const pictures = session.Pictures();
         if (pictures == nullptr) {
             return kExitBadInput;
         }
-        std::string title = fmt::format("{} at {} {} (lab)", reaction_, BeamText(beamKeV, unit),
-                                        UnitName(unit));
-        const auto written = pictures->writeLinePlot(
-            KinematicsPlot(k.reaction, k.at, range, unit, std::move(title)), plot_,
-            plot::FormatForPath(plot_));
+        std::string title =
+            fmt::format("{} at {} {} (lab)", reaction_, BeamText(beamKeV, unit), UnitName(unit));
+        const auto written =
+            pictures->writeLinePlot(KinematicsPlot(k.reaction, k.at, range, unit, std::move(title)),
+                                    plot_, plot::FormatForPath(plot_));
         if (!written) {
             session.ReportError(written.error().failure == plot::PlotFailure::NoGui
                                     ? std::string("pictures cannot be drawn in this program")

@@ -29,9 +29,9 @@ plot::LinePlotRequest KinematicsPlot(const reaction::TwoBodyReaction& bodies,
         return twoBranches ? fmt::format("{}, {} branch", ejectile, BranchName(branch)) : ejectile;
     };
     auto residualName = [&](Branch branch) {
-        return twoBranches
-                   ? fmt::format("{}, with {} on the {} branch", residual, ejectile, BranchName(branch))
-                   : residual;
+        return twoBranches ? fmt::format("{}, with {} on the {} branch", residual, ejectile,
+                                         BranchName(branch))
+                           : residual;
     };
     plot::Series higherEjectile{ejectileName(Branch::Higher), {}};
     plot::Series lowerEjectile{ejectileName(Branch::Lower), {}};

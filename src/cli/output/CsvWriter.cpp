@@ -180,8 +180,7 @@ void CsvWriter::WriteRow(const Record& record) {
                     AppendField(measure->source);
                     break;
                 case Part::Masses:
-                    AppendField(
-                        measure->quadratureSigma ? text(*measure->quadratureSigma) : "");
+                    AppendField(measure->quadratureSigma ? text(*measure->quadratureSigma) : "");
                     break;
                 case Part::Whole:
                     AppendField({});

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "format/DecimalText.h"
 #include "cli/output/Record.h"
 #include "cli/output/Writer.h"
+#include "format/DecimalText.h"
 
 namespace nuk::cli {
 
