@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace nuk::reaction {
 
@@ -14,6 +15,11 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 // Beam energies are searched up to here (1 TeV in keV): far beyond any
 // nuclear reaction, where the window's upper end counts as unbounded.
 constexpr double kHighestBeamKeV = 1e12;
+
+// A residual whose momentum is this small a part of the momenta it is the
+// difference of is at rest: far above the rounding of the arithmetic, far
+// below any recoil at an angle a person asks for.
+constexpr double kAtRest = 1e-10;
 
 }  // namespace
 
@@ -65,6 +71,12 @@ std::optional<double> TwoBodyKinematics::maxAngleDeg() const {
     return std::asin(maxAngleSine()) / kDegree;
 }
 
+double TwoBodyKinematics::CmPerLabSolidAngle(double p, double E, double cosine) const {
+    // From the invariant E_tot E - P p cos(theta) = sqrt(s) E* and the boost
+    // p* cos(theta*) = gamma (p cos(theta) - beta E): d cos(theta*) / d cos(theta).
+    return p * p * sqrtS_ / (cmMomentum_ * std::abs(totalEnergy_ * p - beamMomentum_ * E * cosine));
+}
+
 AngleSolutions TwoBodyKinematics::At(double labAngleDeg) const {
     AngleSolutions solutions;
     solutions.labAngleDeg = labAngleDeg;
@@ -92,22 +104,45 @@ AngleSolutions TwoBodyKinematics::At(double labAngleDeg) const {
         const double E3 = std::sqrt(p3 * p3 + m3 * m3);
         k.ejectileKeV = p3 * p3 / (E3 + m3);
         k.residualKeV = beamKeV_ + masses_.qKeV - k.ejectileKeV;
-        k.residualAngleDeg = std::atan2(p3 * sn, P - p3 * c) / kDegree;
         // The ejectile boosted back into the centre of mass.
         const double alongCm = (totalEnergy_ * p3 * c - P * E3) / sqrtS_;
         k.cmAngleDeg = std::atan2(p3 * sn, alongCm) / kDegree;
+        k.ejectileCmPerLabSolidAngle = CmPerLabSolidAngle(p3, E3, c);
+        // dE3/dtheta = (p3 / E3) dp3/dtheta, with dp3/dtheta from the
+        // invariant above: -P p3^2 sin / (E_tot p3 - P E3 cos) per radian.
+        k.ejectileKeVPerDegree = -P * p3 * p3 * sn / (totalEnergy_ * p3 - P * E3 * c) * kDegree;
+        // The residual carries the rest of the beam's momentum.
+        const double residualAlong = P - p3 * c;
+        const double residualAcross = p3 * sn;
+        const double p4 = std::hypot(residualAlong, residualAcross);
+        if (p4 <= kAtRest * (P + p3)) {
+            // Left at rest (within the rounding of the momenta), the residual
+            // has no direction and the ejectile took all the energy.
+            k.residualKeV = 0.0;
+            k.ejectileKeV = beamKeV_ + masses_.qKeV;
+            return k;
+        }
+        k.residualAngleDeg = std::atan2(residualAcross, residualAlong) / kDegree;
+        k.residualCmPerLabSolidAngle =
+            CmPerLabSolidAngle(p4, totalEnergy_ - E3, residualAlong / p4);
         return k;
     };
-    const double faster = (along + root) / denominator;
-    if (faster > 0.0) {
-        solutions.first = solution(faster);
+    // The two roots, named by the energies they give rather than by their sign.
+    std::optional<KinematicSolution> plus;
+    std::optional<KinematicSolution> minus;
+    if (const double p3 = (along + root) / denominator; p3 > 0.0) {
+        plus = solution(p3);
     }
     if (doubleValued()) {
-        const double slower = (along - root) / denominator;
-        if (slower > 0.0) {
-            solutions.second = solution(slower);
+        if (const double p3 = (along - root) / denominator; p3 > 0.0) {
+            minus = solution(p3);
         }
     }
+    if (plus && minus && minus->ejectileKeV > plus->ejectileKeV) {
+        std::swap(plus, minus);
+    }
+    solutions.higher = plus ? plus : minus;
+    solutions.lower = plus ? minus : std::nullopt;
     return solutions;
 }
 
@@ -125,38 +160,56 @@ double TwoBodyThreshold(const TwoBodyMasses& masses) {
     return -masses.qKeV * (2.0 * M - masses.qKeV) / (2.0 * masses.targetKeV);
 }
 
+namespace {
+
+// Scans beam energies upwards from `from` for where the kinematics turn from
+// single- to double-valued or back: steps from `origin` that double in
+// length, then halving. The first energy found beyond the change (within a
+// part in 10^12 of it); none up to kHighestBeamKeV.
+std::optional<double> NextChange(const TwoBodyMasses& masses, double from, double origin,
+                                 double step) {
+    auto doubleValuedAt = [&](double beamKeV) {
+        return TwoBodyKinematics(masses, beamKeV).doubleValued();
+    };
+    const bool start = doubleValuedAt(from);
+    double below = from;
+    double above = origin + step;
+    while (above <= below || doubleValuedAt(above) == start) {
+        if (above > kHighestBeamKeV) {
+            return std::nullopt;
+        }
+        below = std::max(below, above);
+        step *= 2.0;
+        above = origin + step;
+    }
+    for (int i = 0; i < 200 && above - below > 1e-12 * above; ++i) {
+        const double middle = 0.5 * (below + above);
+        (doubleValuedAt(middle) == start ? below : above) = middle;
+    }
+    return above;
+}
+
+}  // namespace
+
 std::optional<EnergyWindow> DoubleValuedWindow(const TwoBodyMasses& masses) {
     if (masses.ejectileKeV <= 0.0) {
         return std::nullopt;
     }
-    auto sine = [&](double beamKeV) {
-        const TwoBodyKinematics k(masses, beamKeV);
-        return k.open() ? k.maxAngleSine() : 0.0;
-    };
-    const double lower = TwoBodyThreshold(masses);
-    // Just above the threshold p* -> 0 and the window is open; with Q = 0
-    // the ratio tends to a constant, probed at a low energy.
-    const double probe = lower > 0.0 ? lower * (1.0 + 1e-9) : 1.0;
-    if (sine(probe) >= 1.0) {
-        return std::nullopt;
-    }
-    EnergyWindow window{lower, std::nullopt};
-    double step = std::max(std::abs(masses.qKeV), 1.0);
-    double below = probe;
-    double above = lower + step;
-    while (sine(above) < 1.0) {
-        if (above > kHighestBeamKeV) {
-            return window;
+    const double threshold = TwoBodyThreshold(masses);
+    // Just above the threshold p* -> 0 and the window is open; with Q >= 0
+    // the kinematics are probed at a low energy.
+    const double probe = threshold > 0.0 ? threshold * (1.0 + 1e-9) : 1.0;
+    const double step = std::max(std::abs(masses.qKeV), 1.0);
+    EnergyWindow window{threshold, std::nullopt};
+    if (!TwoBodyKinematics(masses, probe).doubleValued()) {
+        const std::optional<double> start = NextChange(masses, probe, threshold, step);
+        if (!start) {
+            return std::nullopt;
         }
-        below = above;
-        step *= 2.0;
-        above = lower + step;
+        window.lowerKeV = *start;
     }
-    for (int i = 0; i < 200 && above - below > 1e-12 * above; ++i) {
-        const double middle = 0.5 * (below + above);
-        (sine(middle) < 1.0 ? below : above) = middle;
-    }
-    window.upperKeV = 0.5 * (below + above);
+    const double from = std::max(window.lowerKeV, probe);
+    window.upperKeV = NextChange(masses, from, window.lowerKeV, step);
     return window;
 }
 

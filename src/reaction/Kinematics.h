@@ -33,18 +33,29 @@ TwoBodyMasses WithQShifted(TwoBodyMasses masses, double deltaKeV);
 
 // One outgoing ejectile direction at one beam energy.
 struct KinematicSolution {
-    double ejectileKeV = 0.0;       // kinetic energy in the lab
-    double residualKeV = 0.0;       // kinetic energy in the lab: T_beam + Q - T_ejectile
-    double residualAngleDeg = 0.0;  // lab angle of the residual, on the other side of the beam
-    double cmAngleDeg = 0.0;        // the ejectile's angle in the centre of mass
+    double ejectileKeV = 0.0;  // kinetic energy in the lab
+    double residualKeV = 0.0;  // kinetic energy in the lab: T_beam + Q - T_ejectile
+    // Lab angle of the residual, on the other side of the beam; none for a
+    // residual left at rest, which has no direction.
+    std::optional<double> residualAngleDeg;
+    double cmAngleDeg = 0.0;  // the ejectile's angle in the centre of mass
+    // dOmega_cm / dOmega_lab of each body about its own lab direction, what
+    // turns a cross section per c.m. solid angle into one per lab solid
+    // angle; none for a residual at rest. Infinite at the largest angle.
+    double ejectileCmPerLabSolidAngle = 0.0;
+    std::optional<double> residualCmPerLabSolidAngle;
+    // dT_ejectile / dtheta_lab: how fast the ejectile's lab energy falls with
+    // its lab angle, in keV per degree.
+    double ejectileKeVPerDegree = 0.0;
 };
 
-// Both branches at one lab angle: `first` the faster ejectile, `second` the
-// slower where the kinematics are double-valued.
+// The solutions at one lab angle: `higher` the one whose ejectile has the
+// higher energy (the only one where single-valued), `lower` the other where
+// the kinematics are double-valued.
 struct AngleSolutions {
     double labAngleDeg = 0.0;
-    std::optional<KinematicSolution> first;
-    std::optional<KinematicSolution> second;
+    std::optional<KinematicSolution> higher;
+    std::optional<KinematicSolution> lower;
 };
 
 // A range of beam energies (lab, keV); no upper end means every energy above
@@ -80,6 +91,10 @@ public:
     AngleSolutions At(double labAngleDeg) const;
 
 private:
+    // dOmega_cm / dOmega_lab of a body of lab momentum p, total energy E at
+    // lab angle cos(theta): p^2 sqrt(s) / (p* |E_tot p - P E cos(theta)|).
+    double CmPerLabSolidAngle(double p, double E, double cosine) const;
+
     TwoBodyMasses masses_;
     double beamKeV_ = 0.0;
     double beamMomentum_ = 0.0;  // P, keV/c
@@ -92,8 +107,10 @@ private:
 // The threshold of the two-body channel (0 when Q >= 0).
 double TwoBodyThreshold(const TwoBodyMasses& masses);
 
-// The beam energies just above the threshold (or above 0 for Q >= 0) where
-// the kinematics are double-valued; nullopt when they are single-valued there.
+// The beam energies where the kinematics are double-valued: for Q < 0 from
+// the threshold on, for Q >= 0 from 0 or from where the centre of mass comes
+// to outrun the ejectile in it; nullopt when they are single-valued at every
+// beam energy (up to 1 TeV).
 std::optional<EnergyWindow> DoubleValuedWindow(const TwoBodyMasses& masses);
 
 }  // namespace nuk::reaction

@@ -174,6 +174,37 @@ TEST(CsvWriter, BatchRowsCarryLineAndErrors) {
     EXPECT_EQ(lines[2].substr(lines[2].size() - 5), ",bad,") << lines[2];
 }
 
+// JSON and CSV carry the shortest text that reads back to each double: not
+// the longer one a fast printer may give (39.750757397099314), nor the digits
+// of a value in keV shifted to MeV (0.000000025300000000000002 for the
+// double of 2.53e-8 MeV). A table shows the place its column asks for.
+TEST(Writers, ShortestTextThatReadsBackAndRoundingForThePerson) {
+    static const Sheet sheet{"test",
+                             {ShownTo(-3, RealColumn("ratio", "Ratio", "")),
+                              ShownTo(-3, EnergyColumn("energy", "Energy"))},
+                             SheetLayout::Rows};
+    const Record record{
+        &sheet, {Real{39.750757397099314}, KnownMeasure(2.53e-8 * 1000.0, 0.0)}, "shortest"};
+    auto written = [&](OutputFormat format) {
+        std::ostringstream out;
+        auto writer = MakeWriter(out, {format, EnergyUnit::MeV}, {&sheet});
+        writer->Write(record);
+        writer->Finish();
+        return Lines(out.str());
+    };
+    const auto json = written(OutputFormat::Json);
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_NE(json[0].find("\"ratio\":39.75075739709931,"), std::string::npos) << json[0];
+    EXPECT_NE(json[0].find("\"value\":2.53e-08,"), std::string::npos) << json[0];
+    const auto csv = written(OutputFormat::Csv);
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(csv[1], "test,shortest,39.75075739709931,0.0000000253,0,false") << csv[1];
+    const auto table = written(OutputFormat::Table);
+    ASSERT_GE(table.size(), 2u);
+    EXPECT_NE(table[1].find("39.751"), std::string::npos) << table[1];
+    EXPECT_EQ(table[1].find("39.7507"), std::string::npos) << table[1];
+}
+
 // Numbers are written the same whatever the user's locale.
 TEST(Writers, IgnoreTheLocale) {
     const auto table = Written({OutputFormat::Table, EnergyUnit::MeV}, TestRecords());

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "format/DecimalText.h"
 #include "cli/output/ValueText.h"
+#include "format/DecimalText.h"
 
 namespace nuk::cli {
 
-std::string MeasureText(const Measure& measure, EnergyUnit unit) {
-    const RoundedValue text = HumanText(measure, ShownPower(ColumnKind::Energy, unit));
+std::string MeasureText(const Measure& measure, EnergyUnit unit, std::optional<int> shownPlace) {
+    const RoundedValue text = HumanText(measure, ShownPower(ColumnKind::Energy, unit), shownPlace);
     return text.sigma.empty() ? text.value : text.value + " ± " + text.sigma;
 }
 
@@ -18,9 +18,6 @@ std::string ExactEnergyText(double keV, EnergyUnit unit) {
 }
 
 Measure ComputedEnergy(double keV, double sigmaKeV, bool estimated) {
-    if (sigmaKeV == 0.0) {
-        keV = std::round(keV * 1000.0) / 1000.0;
-    }
     return KnownMeasure(keV, sigmaKeV, estimated);
 }
 

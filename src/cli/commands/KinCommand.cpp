@@ -2,9 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -13,9 +11,10 @@
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
+#include "cli/commands/KinematicsBranch.h"
+#include "cli/commands/KinematicsPlot.h"
 #include "cli/commands/ResultSheets.h"
 #include "cli/output/ValueText.h"
-#include "plot/LinePlot.h"
 #include "reaction/ReactionKinematics.h"
 
 namespace nuk::cli {
@@ -26,35 +25,36 @@ using reaction::KinematicSolution;
 using reaction::TwoBodyKinematics;
 using reaction::TwoBodyReaction;
 
-// More rows than anyone reads; a step of 0.001 degrees over 0..180 fits.
-constexpr double kMostAngles = 200000.0;
+// Derived angles to a thousandth of a degree, far finer than any detector;
+// the solid-angle ratios to four decimals.
+constexpr int kAnglePlace = -3;
+constexpr int kRatioPlace = -4;
 
-std::optional<double> ReadNumber(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+// The cells of one solution before the summary's: angle, branch, the two
+// energies, the residual's angle, the c.m. angle, the two solid-angle ratios
+// and the ejectile's energy per degree.
+constexpr std::size_t kSolutionCells = 9;
 
-// Derived angles to a thousandth of a degree: far finer than any detector.
-double RoundedAngle(double degrees) {
-    return std::round(degrees * 1000.0) / 1000.0;
-}
-
-Sheet KinematicsSheet(const TwoBodyReaction& r) {
+Sheet KinematicsSheet(const TwoBodyReaction& r, EnergyUnit unit) {
     const std::string ejectile = reaction::Name(r.ejectile, true);
     const std::string residual = reaction::Name(r.residual);
+    const std::string u = UnitName(unit);
     return Sheet{
         "kinematics",
         {
-            RealColumn("angle_deg", "Angle", "deg"),
-            IntegerColumn("branch", "Branch"),
-            EnergyColumn("ejectile_energy", ejectile + " energy"),
-            EnergyColumn("residual_energy", residual + " energy"),
-            RealColumn("residual_angle_deg", residual + " angle", "deg"),
-            RealColumn("cm_angle_deg", "CM angle", "deg"),
+            RealColumn("angle_deg", "θ " + ejectile, "°"),
+            TextColumn("branch", "Branch"),
+            ShownTo(kElectronvoltPlace, EnergyColumn("ejectile_energy", "E " + ejectile)),
+            ShownTo(kElectronvoltPlace, EnergyColumn("residual_energy", "E " + residual)),
+            ShownTo(kAnglePlace, RealColumn("residual_angle_deg", "θ " + residual, "°")),
+            ShownTo(kAnglePlace, RealColumn("cm_angle_deg", "θcm", "°")),
+            ShownTo(kRatioPlace,
+                    RealColumn("ejectile_dOmega_cm_per_dOmega_lab", "J " + ejectile, "")),
+            ShownTo(kRatioPlace,
+                    RealColumn("residual_dOmega_cm_per_dOmega_lab", "J " + residual, "")),
+            // To the electronvolt per degree, as the energies.
+            ShownTo(kElectronvoltPlace + ShownPower(ColumnKind::Energy, unit),
+                    RealColumn("ejectile_dE_dtheta_" + u + "_per_deg", "dE/dθ", u + "/°")),
             ForProgramsOnly(TextColumn("reaction", "Reaction")),
             ForProgramsOnly(TextColumn("ejectile", "Ejectile")),
             ForProgramsOnly(TextColumn("residual", "Residual")),
@@ -84,6 +84,12 @@ struct Kinematics {
     std::optional<reaction::EnergyWindow> window;
 };
 
+// The beam energy as the user gave it, in the unit shown: the shortest text
+// that reads back to the same number ("2.53e-08", "14").
+std::string BeamText(double beamKeV, EnergyUnit unit) {
+    return ShortRealText(FullValue(beamKeV, ShownPower(ColumnKind::Energy, unit)));
+}
+
 // The same branch with Q moved by +-sigma: half the spread of the energy.
 double SpreadOf(const std::optional<KinematicSolution>& up,
                 const std::optional<KinematicSolution>& down, const KinematicSolution& at,
@@ -95,6 +101,10 @@ double SpreadOf(const std::optional<KinematicSolution>& up,
         return std::abs((up ? *up : *down).*energy - at.*energy);
     }
     return 0.0;
+}
+
+Cell RealOrNone(const std::optional<double>& value) {
+    return value ? Cell{Real{*value}} : Cell{};
 }
 
 std::vector<Cell> SummaryCells(const Kinematics& k, const std::string& provenance) {
@@ -116,11 +126,7 @@ std::vector<Cell> SummaryCells(const Kinematics& k, const std::string& provenanc
     cells.emplace_back(KnownMeasure(k.at.centreOfMassKeV(), 0.0));
     cells.emplace_back(KnownMeasure(k.at.availableKeV(), k.q.sigmaKeV, k.q.estimated));
     cells.emplace_back(k.at.doubleValued());
-    if (const auto angle = k.at.maxAngleDeg()) {
-        cells.emplace_back(Real{*angle});
-    } else {
-        cells.emplace_back();
-    }
+    cells.push_back(RealOrNone(k.at.maxAngleDeg()));
     if (k.window) {
         cells.emplace_back(KnownMeasure(k.window->lowerKeV, 0.0));
         if (k.window->upperKeV) {
@@ -136,92 +142,31 @@ std::vector<Cell> SummaryCells(const Kinematics& k, const std::string& provenanc
     return cells;
 }
 
-Record SolutionRecord(const Sheet& sheet, const Kinematics& k, double angle, int branch,
+Record SolutionRecord(const Sheet& sheet, const Kinematics& k, double angle, Branch branch,
                       const KinematicSolution& s, const std::optional<KinematicSolution>& up,
-                      const std::optional<KinematicSolution>& down,
+                      const std::optional<KinematicSolution>& down, EnergyUnit unit,
                       const std::vector<Cell>& summary, const std::string& input) {
     Record record{&sheet, {}, input};
     auto& cells = record.cells;
     cells.emplace_back(Real{angle});
-    cells.emplace_back(static_cast<long long>(branch));
+    cells.emplace_back(std::string(BranchName(branch)));
     cells.emplace_back(ComputedEnergy(
         s.ejectileKeV, SpreadOf(up, down, s, &KinematicSolution::ejectileKeV), k.q.estimated));
     cells.emplace_back(ComputedEnergy(
         s.residualKeV, SpreadOf(up, down, s, &KinematicSolution::residualKeV), k.q.estimated));
-    cells.emplace_back(Real{RoundedAngle(s.residualAngleDeg)});
-    cells.emplace_back(Real{RoundedAngle(s.cmAngleDeg)});
+    cells.push_back(RealOrNone(s.residualAngleDeg));
+    cells.emplace_back(Real{s.cmAngleDeg});
+    cells.emplace_back(Real{s.ejectileCmPerLabSolidAngle});
+    cells.push_back(RealOrNone(s.residualCmPerLabSolidAngle));
+    cells.emplace_back(
+        Real{FullValue(s.ejectileKeVPerDegree, ShownPower(ColumnKind::Energy, unit))});
     cells.insert(cells.end(), summary.begin(), summary.end());
     return record;
 }
 
-// Every angle of the range; the last one is `to` itself even when the step
-// does not land on it.
-std::vector<double> AnglesOf(const AngleRange& range) {
-    std::vector<double> angles;
-    const auto steps =
-        static_cast<long long>(std::floor((range.to - range.from) / range.step + 1e-9));
-    for (long long i = 0; i <= steps; ++i) {
-        angles.push_back(range.from + static_cast<double>(i) * range.step);
-    }
-    if (angles.empty() || range.to - angles.back() > 1e-9 * range.step) {
-        angles.push_back(range.to);
-    }
-    return angles;
-}
-
-// Energy against angle over the range, finely enough for smooth curves and
-// with the largest angle itself where the branches meet.
-plot::LinePlotRequest PlotRequest(const Kinematics& k, const AngleRange& range, EnergyUnit unit,
-                                  const std::string& reactionText) {
-    const double scale = unit == EnergyUnit::MeV ? 1e-3 : 1.0;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::vector<double> angles = AnglesOf({range.from, range.to, std::min(range.step, 0.25)});
-    if (const auto max = k.at.maxAngleDeg(); max && *max >= range.from && *max <= range.to) {
-        angles.push_back(*max);
-        std::sort(angles.begin(), angles.end());
-    }
-    const std::string ejectile = reaction::Name(k.reaction.ejectile, true);
-    const std::string residual = reaction::Name(k.reaction.residual);
-    plot::Series fastEjectile{ejectile, {}}, slowEjectile{ejectile + ", slower branch", {}};
-    plot::Series fastResidual{residual, {}}, slowResidual{residual + ", slower branch", {}};
-    const bool twoBranches = k.at.doubleValued();
-    for (const double angle : angles) {
-        // The largest angle itself is taken just inside, where both branches
-        // still exist; beyond it there is no ejectile (a gap in the curves).
-        const std::optional<double> max = k.at.maxAngleDeg();
-        const auto at = k.at.At(max && angle == *max ? *max - 1e-9 : angle);
-        auto add = [&](plot::Series& series, const std::optional<KinematicSolution>& s,
-                       double KinematicSolution::*energy) {
-            series.points.push_back({angle, s ? (*s).*energy * scale : nan});
-        };
-        add(fastEjectile, at.first, &KinematicSolution::ejectileKeV);
-        add(fastResidual, at.first, &KinematicSolution::residualKeV);
-        if (twoBranches) {
-            add(slowEjectile, at.second, &KinematicSolution::ejectileKeV);
-            add(slowResidual, at.second, &KinematicSolution::residualKeV);
-        }
-    }
-    plot::LinePlotRequest request;
-    request.title =
-        fmt::format("{} at {} {} (lab)", reactionText,
-                    FullText(k.at.beamKeV(), ShownPower(ColumnKind::Energy, unit)), UnitName(unit));
-    request.xLabel = fmt::format("Lab angle of {} (degrees)", ejectile);
-    request.yLabel = fmt::format("Kinetic energy in the lab ({})", UnitName(unit));
-    request.series.push_back(std::move(fastEjectile));
-    if (twoBranches) {
-        request.series.push_back(std::move(slowEjectile));
-    }
-    request.series.push_back(std::move(fastResidual));
-    if (twoBranches) {
-        request.series.push_back(std::move(slowResidual));
-    }
-    return request;
-}
-
-void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledOut,
-                EnergyUnit unit) {
+void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledOut, EnergyUnit unit,
+                const std::vector<double>& residualAtRest) {
     const std::string u = UnitName(unit);
-    const int power = ShownPower(ColumnKind::Energy, unit);
     std::string line = fmt::format("{}: Q = {} {} ({})", spelledOut,
                                    MeasureText(QMeasure(k.q), unit), u, reaction::SourceText(k.q));
     if (k.threshold) {
@@ -232,27 +177,24 @@ void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledO
                             u);
     }
     writer.Note(line);
-    line = fmt::format("Beam {} {} (lab): E_cm = {} {}", FullText(k.at.beamKeV(), power), u,
+    line = fmt::format("Beam {} {} (lab): E_cm = {} {}", BeamText(k.at.beamKeV(), unit), u,
                        ExactEnergyText(k.at.centreOfMassKeV(), unit), u);
+    const Measure available = ComputedEnergy(k.at.availableKeV(), k.q.sigmaKeV, k.q.estimated);
     if (!k.at.open()) {
         writer.Note(line + fmt::format("; closed, below the threshold: E_cm + Q = {} {}",
-                                       MeasureText(KnownMeasure(k.at.availableKeV(), k.q.sigmaKeV,
-                                                                k.q.estimated),
-                                                   unit),
-                                       u));
+                                       MeasureText(available, unit, kElectronvoltPlace), u));
     } else {
         writer.Note(line + fmt::format(", E_cm + Q = {} {}",
-                                       MeasureText(ComputedEnergy(k.at.availableKeV(), k.q.sigmaKeV,
-                                                                  k.q.estimated),
-                                                   unit),
-                                       u));
+                                       MeasureText(available, unit, kElectronvoltPlace), u));
     }
     const std::string ejectile = reaction::Name(k.reaction.ejectile, true);
+    const std::string residual = reaction::Name(k.reaction.residual);
     if (k.at.doubleValued()) {
         writer.Note(fmt::format(
-            "Double-valued: {} reaches at most {}° in the lab; below it branch 1 is the faster, "
-            "branch 2 the slower",
-            ejectile, ShortRealText(RoundedAngle(*k.at.maxAngleDeg()))));
+            "Double-valued: {} reaches at most {}° in the lab; below it each angle has two {} "
+            "energies, branch {} and branch {}",
+            ejectile, ShownRealText(*k.at.maxAngleDeg(), kAnglePlace), ejectile,
+            BranchName(Branch::Higher), BranchName(Branch::Lower)));
     }
     if (k.window) {
         const std::string from = ExactEnergyText(k.window->lowerKeV, unit);
@@ -262,42 +204,26 @@ void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledO
                               ExactEnergyText(*k.window->upperKeV, unit), u)
                 : fmt::format("Double-valued for every beam energy from {} {} (lab) on", from, u));
     } else {
-        writer.Note("Single-valued just above the threshold");
+        writer.Note(k.q.keV < 0.0 ? "Single-valued at every beam energy above the threshold"
+                                  : "Single-valued at every beam energy");
+    }
+    if (!residualAtRest.empty()) {
+        std::string angles;
+        for (const double angle : residualAtRest) {
+            angles += (angles.empty() ? "" : ", ") + ShortRealText(angle) + "°";
+        }
+        writer.Note(
+            fmt::format("{} is left at rest at {}: it has no direction there", residual, angles));
+    }
+    if (k.at.open()) {
+        writer.Note(fmt::format(
+            "J = dΩcm/dΩlab of each body about its own lab direction (relativistic); dE/dθ: "
+            "{}'s lab energy per degree of its lab angle",
+            ejectile));
     }
 }
 
 }  // namespace
-
-std::optional<AngleRange> ReadAngles(const std::string& text) {
-    std::vector<double> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t colon = text.find(':', start);
-        const auto number = ReadNumber(std::string_view(text).substr(
-            start, colon == std::string::npos ? std::string::npos : colon - start));
-        if (!number) {
-            return std::nullopt;
-        }
-        parts.push_back(*number);
-        if (colon == std::string::npos) {
-            break;
-        }
-        start = colon + 1;
-    }
-    AngleRange range;
-    if (parts.size() == 1) {
-        range = {parts[0], parts[0], 1.0};
-    } else if (parts.size() == 3) {
-        range = {parts[0], parts[1], parts[2]};
-    } else {
-        return std::nullopt;
-    }
-    if (range.from < 0.0 || range.to > 180.0 || range.from > range.to || !(range.step > 0.0) ||
-        (range.to - range.from) / range.step > kMostAngles) {
-        return std::nullopt;
-    }
-    return range;
-}
 
 CLI::App* KinCommand::Add(CLI::App& program) {
     CLI::App* command = program.add_subcommand(
@@ -342,7 +268,8 @@ int KinCommand::Run(Session& session) {
         session.ReportError(twoBody.error().message, reaction_, twoBody.error().position);
         return kExitBadInput;
     }
-    const double beamKeV = energyMeV_ * 1000.0;
+    // The decimal point moved, not a multiplication: 2.53e-8 MeV is 2.53e-5 keV.
+    const double beamKeV = FullValue(energyMeV_, 3);
     const double sigma = evaluated->q.sigmaKeV;
     const reaction::TwoBodyMasses& masses = twoBody->masses;
     const Kinematics k{twoBody.value(),
@@ -360,15 +287,18 @@ int KinCommand::Run(Session& session) {
             session.ReportError(
                 fmt::format("nothing to draw: {} is closed at {} MeV, below its "
                             "threshold",
-                            reaction_, FullText(beamKeV, -3)));
+                            reaction_, ShortRealText(energyMeV_)));
             return kExitBadInput;
         }
         const plot::PictureEntries* const pictures = session.Pictures();
         if (pictures == nullptr) {
             return kExitBadInput;
         }
-        const auto written = pictures->writeLinePlot(PlotRequest(k, range, unit, reaction_), plot_,
-                                                     plot::FormatForPath(plot_));
+        std::string title =
+            fmt::format("{} at {} {} (lab)", reaction_, BeamText(beamKeV, unit), UnitName(unit));
+        const auto written =
+            pictures->writeLinePlot(KinematicsPlot(k.reaction, k.at, range, unit, std::move(title)),
+                                    plot_, plot::FormatForPath(plot_));
         if (!written) {
             session.ReportError(written.error().failure == plot::PlotFailure::NoGui
                                     ? std::string("pictures cannot be drawn in this program")
@@ -377,30 +307,36 @@ int KinCommand::Run(Session& session) {
         }
     }
 
-    const Sheet sheet = KinematicsSheet(k.reaction);
+    const Sheet sheet = KinematicsSheet(k.reaction, unit);
     const std::string provenance = session.ProvenanceText();
     const std::vector<Cell> summary = SummaryCells(k, provenance);
     auto writer = session.MakeWriter({&sheet});
     if (!k.at.open() && session.settings().format != OutputFormat::Table) {
         // Programs still get one record: closed, with the threshold.
-        Record record{&sheet, std::vector<Cell>(6), reaction_};
+        Record record{&sheet, std::vector<Cell>(kSolutionCells), reaction_};
         record.cells.insert(record.cells.end(), summary.begin(), summary.end());
         writer->Write(record);
     }
+    std::vector<double> residualAtRest;
     for (const double angle : AnglesOf(range)) {
         const auto at = k.at.At(angle);
         const auto up = k.above.At(angle);
         const auto down = k.below.At(angle);
-        if (at.first) {
-            writer->Write(SolutionRecord(sheet, k, angle, 1, *at.first, up.first, down.first,
-                                         summary, reaction_));
+        if (at.higher) {
+            writer->Write(SolutionRecord(sheet, k, angle, HigherBranch(at), *at.higher, up.higher,
+                                         down.higher, unit, summary, reaction_));
         }
-        if (at.second) {
-            writer->Write(SolutionRecord(sheet, k, angle, 2, *at.second, up.second, down.second,
-                                         summary, reaction_));
+        if (at.lower) {
+            writer->Write(SolutionRecord(sheet, k, angle, Branch::Lower, *at.lower, up.lower,
+                                         down.lower, unit, summary, reaction_));
+        }
+        for (const auto& solution : {at.higher, at.lower}) {
+            if (solution && !solution->residualAngleDeg) {
+                residualAtRest.push_back(angle);
+            }
         }
     }
-    WriteNotes(*writer, k, reaction::Format(evaluated->reaction), unit);
+    WriteNotes(*writer, k, reaction::Format(evaluated->reaction), unit, residualAtRest);
     writer->Note(ThresholdConventionNote(engine->charges()));
     if (!plot_.empty()) {
         writer->Note("Picture: " + plot_);

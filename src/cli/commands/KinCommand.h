@@ -1,15 +1,16 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "cli/commands/AngleRange.h"
 #include "cli/commands/Command.h"
 
 namespace nuk::cli {
 
 // nuk kin REACTION --energy E: two-body kinematics of a beam on a target at
 // rest: the ejectile's and the residual's lab energies against the
-// ejectile's lab angle, both branches where they are double-valued.
+// ejectile's lab angle, both branches where they are double-valued, with the
+// solid-angle ratios and the ejectile's energy per degree.
 class KinCommand : public Command {
 public:
     CLI::App* Add(CLI::App& program) override;
@@ -21,14 +22,5 @@ private:
     std::string angles_ = "0:180:5";
     std::string plot_;
 };
-
-// Lab angles in degrees, "FROM:TO:STEP" or one "ANGLE", each within 0..180;
-// nullopt for anything else.
-struct AngleRange {
-    double from = 0.0;
-    double to = 180.0;
-    double step = 5.0;
-};
-std::optional<AngleRange> ReadAngles(const std::string& text);
 
 }  // namespace nuk::cli

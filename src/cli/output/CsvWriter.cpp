@@ -164,12 +164,14 @@ void CsvWriter::WriteRow(const Record& record) {
         if (const auto* measure = std::get_if<Measure>(&cell)) {
             const int power = ShownPower(column.kind, options_.unit);
             const bool known = measure->known && std::isfinite(measure->value);
+            // The digits of the double JSON carries, the shortest that read back to it.
+            auto text = [power](double base) { return RealText(FullValue(base, power)); };
             switch (fields_[f].part) {
                 case Part::Value:
-                    AppendField(known ? FullText(measure->value, power) : "");
+                    AppendField(known ? text(measure->value) : "");
                     break;
                 case Part::Sigma:
-                    AppendField(known ? FullText(measure->sigma, power) : "");
+                    AppendField(known ? text(measure->sigma) : "");
                     break;
                 case Part::Estimated:
                     AppendField(measure->estimated ? "true" : "false");
@@ -178,8 +180,7 @@ void CsvWriter::WriteRow(const Record& record) {
                     AppendField(measure->source);
                     break;
                 case Part::Masses:
-                    AppendField(
-                        measure->quadratureSigma ? FullText(*measure->quadratureSigma, power) : "");
+                    AppendField(measure->quadratureSigma ? text(*measure->quadratureSigma) : "");
                     break;
                 case Part::Whole:
                     AppendField({});

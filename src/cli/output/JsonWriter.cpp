@@ -1,8 +1,10 @@
 #include "cli/output/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 #include "cli/output/ValueText.h"
 
@@ -36,9 +38,59 @@ Json MeasureJson(const Column& column, const Measure& measure, EnergyUnit unit) 
     return object;
 }
 
+// A real number as the shortest text that reads back to the same double
+// (nlohmann's own printing does not promise the shortest); a whole number
+// keeps ".0" so that every reader takes it for a real.
+std::string RealNumberText(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string text(buffer, end);
+    if (text.find_first_of(".e") == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
+// Input lines may hold any bytes: replace invalid UTF-8 rather than fail.
+std::string Dumped(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AppendJson(std::string& out, const Json& value) {
+    if (value.is_object()) {
+        out += '{';
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (member != value.begin()) {
+                out += ',';
+            }
+            out += Dumped(Json(member.key()));
+            out += ':';
+            AppendJson(out, member.value());
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (auto item = value.begin(); item != value.end(); ++item) {
+            if (item != value.begin()) {
+                out += ',';
+            }
+            AppendJson(out, *item);
+        }
+        out += ']';
+    } else if (value.is_number_float()) {
+        out += RealNumberText(value.get<double>());
+    } else {
+        out += Dumped(value);
+    }
+}
+
 void Emit(std::ostream& out, const Json& object) {
-    // Input lines may hold any bytes: replace invalid UTF-8 rather than fail.
-    out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    std::string text;
+    AppendJson(text, object);
+    out << text << '\n';
 }
 
 }  // namespace

@@ -48,26 +48,30 @@ struct Column {
     bool sourced = false;      // its measures say where sigma comes from
     bool inTable = true;       // false: for programs only (JSON, CSV), too much for a person
     bool sigmaInTable = true;  // false: the table shows the value alone (rounded by its sigma)
+    // Where a person's table rounds what no sigma bounds (a power of ten of
+    // the base unit: -3 is a thousandth): every Real, a Measure whose sigma
+    // is 0. JSON and CSV carry every digit.
+    std::optional<int> shownPlace;
 };
 
 // Columns of each kind; Sourced and ForProgramsOnly adjust one.
 inline Column TextColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Text, {}, false, true};
+    return {std::move(key), std::move(caption), ColumnKind::Text, {}, false, true, {}};
 }
 inline Column IntegerColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Integer, {}, false, true};
+    return {std::move(key), std::move(caption), ColumnKind::Integer, {}, false, true, {}};
 }
 inline Column FlagColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Flag, {}, false, true};
+    return {std::move(key), std::move(caption), ColumnKind::Flag, {}, false, true, {}};
 }
 inline Column RealColumn(std::string key, std::string caption, std::string unit) {
-    return {std::move(key), std::move(caption), ColumnKind::Real, std::move(unit), false, true};
+    return {std::move(key), std::move(caption), ColumnKind::Real, std::move(unit), false, true, {}};
 }
 inline Column EnergyColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Energy, {}, false, true};
+    return {std::move(key), std::move(caption), ColumnKind::Energy, {}, false, true, {}};
 }
 inline Column AtomicMassColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::AtomicMass, {}, false, true};
+    return {std::move(key), std::move(caption), ColumnKind::AtomicMass, {}, false, true, {}};
 }
 inline Column Sourced(Column column) {
     column.sourced = true;
@@ -79,6 +83,10 @@ inline Column SigmaForProgramsOnly(Column column) {
 }
 inline Column ForProgramsOnly(Column column) {
     column.inTable = false;
+    return column;
+}
+inline Column ShownTo(int place, Column column) {
+    column.shownPlace = place;
     return column;
 }
 

@@ -73,7 +73,7 @@ struct PrintColumn {
     std::string Header() const { return Padded(header, width(), align == Align::Point); }
 };
 
-std::string TextOf(const Cell& cell) {
+std::string TextOf(const Cell& cell, std::optional<int> shownPlace = std::nullopt) {
     if (const auto* text = std::get_if<std::string>(&cell)) {
         return *text;
     }
@@ -84,7 +84,7 @@ std::string TextOf(const Cell& cell) {
         return *flag ? "yes" : "no";
     }
     if (const auto* real = std::get_if<Real>(&cell)) {
-        return ShortRealText(real->value);
+        return ShownRealText(real->value, shownPlace);
     }
     return {};
 }
@@ -209,7 +209,7 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
             }
             PrintColumn printed{header, IsNumeric(column.kind) ? Align::Point : Align::Left, {}};
             for (const Record* record : records) {
-                printed.cells.push_back(TextOf(record->cells[c]));
+                printed.cells.push_back(TextOf(record->cells[c], column.shownPlace));
             }
             columns.push_back(std::move(printed));
             continue;
@@ -227,7 +227,7 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
                 source.cells.emplace_back();
                 continue;
             }
-            auto text = HumanText(*measure, power);
+            auto text = HumanText(*measure, power, column.shownPlace);
             value.cells.push_back(std::move(text.value));
             sigma.cells.push_back(std::move(text.sigma));
             source.cells.push_back(SourceCell(*measure, power));
@@ -282,12 +282,12 @@ void TableWriter::WriteBlocks(const std::vector<const Record*>& records) {
             Line line{column.caption, {}, {}, ShownUnit(column, options_.unit), {}};
             if (const auto* measure = std::get_if<Measure>(&cell)) {
                 const int power = ShownPower(column.kind, options_.unit);
-                auto text = HumanText(*measure, power);
+                auto text = HumanText(*measure, power, column.shownPlace);
                 line.value = std::move(text.value);
                 line.sigma = std::move(text.sigma);
                 line.source = SourceCell(*measure, power);
             } else {
-                line.value = TextOf(cell);
+                line.value = TextOf(cell, column.shownPlace);
                 line.text = !IsNumeric(column.kind);
             }
             caption.cells.push_back(line.caption);

@@ -42,12 +42,15 @@ double FullValue(double base, int power) {
     return value;
 }
 
-RoundedValue HumanText(const Measure& measure, int power) {
+RoundedValue HumanText(const Measure& measure, int power, std::optional<int> shownPlace) {
     if (!measure.known || !std::isfinite(measure.value)) {
         return {"*", ""};
     }
-    RoundedValue text = RoundToUncertainty(Scaled(ToDecimal(measure.value), power),
-                                           Scaled(ToDecimal(measure.sigma), power));
+    Decimal value = Scaled(ToDecimal(measure.value), power);
+    if (measure.sigma == 0.0 && shownPlace) {
+        value = RoundedAt(value, *shownPlace + power);
+    }
+    RoundedValue text = RoundToUncertainty(value, Scaled(ToDecimal(measure.sigma), power));
     if (measure.estimated) {
         text.value += '#';
     }
@@ -61,6 +64,14 @@ std::string ShortRealText(double value) {
     char buffer[40];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
+}
+
+std::string ShownRealText(double value, std::optional<int> place) {
+    if (!place || !std::isfinite(value)) {
+        return ShortRealText(value);
+    }
+    // The sigma-free rounding drops the zeros the place leaves at the end.
+    return RoundToUncertainty(RoundedAt(ToDecimal(value), *place), Decimal{}).value;
 }
 
 std::string RealText(double value) {
