@@ -31,6 +31,10 @@ private:
 
 }  // namespace
 
+void QuietQtForTheRestOfTheProgram() {
+    qInstallMessageHandler(QuietQtMessages);
+}
+
 // QGuiApplication keeps references to argc and argv: they live here, as long
 // as the application.
 struct GuiSession::Own {

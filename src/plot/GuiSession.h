@@ -9,6 +9,12 @@
 
 namespace nuk::plot {
 
+// Keeps Qt's notes and warnings off the console for the rest of the
+// program, beyond any GuiSession: Qt, once started, still speaks as the
+// program ends (of a runtime folder it could not make, ...), when no
+// GuiSession lives any more. Critical messages still show.
+void QuietQtForTheRestOfTheProgram();
+
 class GuiSession {
 public:
     GuiSession();

@@ -13,6 +13,7 @@
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
+#include "cli/commands/PictureFailure.h"
 #include "cli/commands/ResultSheets.h"
 #include "cli/output/ValueText.h"
 #include "plot/LinePlot.h"
@@ -372,7 +373,7 @@ int KinCommand::Run(Session& session) {
         if (!written) {
             session.ReportError(written.error().failure == plot::PlotFailure::NoGui
                                     ? std::string("pictures cannot be drawn in this program")
-                                    : "cannot write the picture to " + plot_);
+                                    : CannotWritePictureText(written.error()));
             return kExitBadInput;
         }
     }
