@@ -1,5 +1,7 @@
 #include "plot/PictureFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -59,8 +61,8 @@ Result<Written, PlotError> WritePicture(const std::filesystem::path& path, Pictu
             }
             paint(painter);
             painter.end();
-            // A failed write is kept by the file and reported by commit.
-            return QString();
+            // The first failed write's reason, before commit forgets it.
+            return file.error() != QFileDevice::NoError ? file.errorString() : QString();
         });
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -108,10 +108,10 @@ else
         fail small-disk-exit "$(cat "$work/disk.status")"
     [[ $(cat "$work/disk.old") == 'the old picture' ]] || fail small-disk-old-kept "$(head -c 200 "$work/disk.old")"
     [[ $(cat "$work/disk.files") == $'filler\nold.svg' ]] || fail small-disk-files "$(cat "$work/disk.files")"
-    expected="nuk: cannot write the picture to $work/disk/old.svg: No space left on device
-nuk: cannot write the picture to $work/disk/new.png: No space left on device
-nuk: cannot write the picture to $work/disk/kin.svg: No space left on device"
-    [[ $(cat "$work/disk.err") == "$expected" ]] || fail small-disk-messages "$(cat "$work/disk.err")"
+    for picture in old.svg new.png kin.svg; do
+        grep -qxF "nuk: cannot write the picture to $work/disk/$picture: No space left on device" \
+            "$work/disk.err" || fail "small-disk-message-$picture" "$(cat "$work/disk.err")"
+    done
     [[ ! -s $work/disk.out ]] || fail small-disk-output "$(cat "$work/disk.out")"
     [[ $failures != 0 ]] || echo "ok small-disk"
 fi

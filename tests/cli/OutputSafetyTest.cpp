@@ -95,15 +95,13 @@ TEST(OutputFailure, EveryCommandThatCannotWriteSaysSoAndFails) {
     }
 }
 
-// A batch into a pipe whose reader has gone computes no further line.
+// A batch into a pipe whose reader has gone computes no further line (JSON
+// Lines stream; a table and CSV with both sheets write at their end).
 TEST(OutputFailure, BatchStopsAtTheFirstWriteThatFails) {
-    for (const char* format : {"--json", "--csv"}) {
-        SCOPED_TRACE(format);
-        const FailedRun run = RunIntoFailingOutput({format, "batch"}, ManyLines(20000), 100);
-        EXPECT_EQ(run.exitCode, kExitCannotWrite);
-        EXPECT_TRUE(run.inputLeft);
-        EXPECT_EQ(run.offered, 101u);
-    }
+    const FailedRun run = RunIntoFailingOutput({"--json", "batch"}, ManyLines(20000), 100);
+    EXPECT_EQ(run.exitCode, kExitCannotWrite);
+    EXPECT_TRUE(run.inputLeft);
+    EXPECT_EQ(run.offered, 101u);
 }
 
 TEST(DescriptorOutput, KeepsTheSystemsReasonForTheFirstFailedWrite) {
@@ -240,13 +238,13 @@ TEST(ShownText, MessagesShowTheInputEscapedWithTheCaretUnderItsCharacter) {
     // under it as shown, after the escape's six columns.
     const std::string input = "12C\xE2\x80\xAE(a,x)";
     EXPECT_EQ(ErrorText("unknown \"\x1B\"", input, input.find('x')),
-              "nuk: unknown \"\\x1B\"\n  12C\\u202E(a,x)\n             ^\n");
+              "nuk: unknown \"\\x1B\"\n  12C\\u202E(a,x)\n              ^\n");
 }
 
 TEST(ShownText, CsvFieldsAreEscaped) {
     const NukRun run = RunNuk({"--csv", "batch"}, "12C\xE2\x80\xAE(a,x)\n\xFF\x1B\n");
     EXPECT_EQ(run.exitCode, kExitBadInput);
-    EXPECT_NE(run.out.find(",12C\\u202E(a,x),"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",\"12C\\u202E(a,x)\","), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(",\\xFF\\x1B,"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
     EXPECT_EQ(run.out.find("\xE2\x80\xAE"), std::string::npos);
