@@ -27,6 +27,9 @@ std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder) {
 }
 
 std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder) {
+    if (executableFolder.empty()) {
+        return {};  // never the working folder's share/
+    }
     // "bin/" names the same folder as "bin".
     const std::filesystem::path folder =
         executableFolder.has_filename() ? executableFolder : executableFolder.parent_path();
@@ -43,6 +46,9 @@ std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFo
 }
 
 std::filesystem::path PrivateFolderBeside(const std::filesystem::path& dataFolder) {
+    if (dataFolder.empty()) {
+        return {};  // never a folder below the working folder
+    }
     // "share/nuklidoran2/" names the same folder as "share/nuklidoran2".
     const std::filesystem::path folder =
         dataFolder.has_filename() ? dataFolder : dataFolder.parent_path();

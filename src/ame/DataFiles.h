@@ -25,12 +25,12 @@ std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder);
 
 // The data folder of a program installed (or built) in <prefix>/bin, or
 // installed in the window program's private folder <prefix>/lib/nuklidoran2:
-// <prefix>/share/nuklidoran2.
+// <prefix>/share/nuklidoran2. Empty for an empty (unknown) folder.
 std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder);
 
 // The private folder <prefix>/lib/nuklidoran2 of the installation (or build)
 // whose data folder is <prefix>/share/nuklidoran2: where the window program
-// and nuk's pictures module lie.
+// and nuk's pictures module lie. Empty for an empty (unknown) data folder.
 std::filesystem::path PrivateFolderBeside(const std::filesystem::path& dataFolder);
 
 }  // namespace nuk::ame

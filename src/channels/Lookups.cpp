@@ -13,8 +13,10 @@ const char* const kNotFoundTitle = "** Not Found **";
 const char* const kErrorTitle = "** Error **";
 const char* const kReadLineTitle = "Error in ReadLine";
 
-std::string ErrorText(int errorNumber) {
-    return "Error No.=" + std::to_string(errorNumber) + "\r\n" + std::strerror(errorNumber);
+// The file is named: "Is a directory" alone does not say which.
+std::string ErrorText(int errorNumber, const std::filesystem::path& file) {
+    return "Error No.=" + std::to_string(errorNumber) + "\r\n" + std::strerror(errorNumber) +
+           "\r\nFile: " + file.string();
 }
 
 std::string DamagedText(std::size_t lineNumber) {
@@ -26,11 +28,11 @@ std::string DamagedText(std::size_t lineNumber) {
 
 bool FindNucleus(const MassTable& table, std::int16_t A, std::int16_t Z, NuclideRecord& record,
                  UserMessages& messages) {
-    return TakeLookupResult(table.LookUp(A, Z), A, Z, record, messages);
+    return TakeLookupResult(table.LookUp(A, Z), table.path(), A, Z, record, messages);
 }
 
-bool TakeLookupResult(const LookupResult& found, std::int16_t A, std::int16_t Z,
-                      NuclideRecord& record, UserMessages& messages) {
+bool TakeLookupResult(const LookupResult& found, const std::filesystem::path& file, std::int16_t A,
+                      std::int16_t Z, NuclideRecord& record, UserMessages& messages) {
     if (found) {
         record.name = found->name;
         record.values = found->values;
@@ -55,14 +57,14 @@ bool TakeLookupResult(const LookupResult& found, std::int16_t A, std::int16_t Z,
             return notFound();
         case LookupFailure::Kind::ReadFailed:
             // The data end where the table could no longer be read.
-            messages.ShowMessage(ErrorText(failure.errorNumber), kReadLineTitle,
+            messages.ShowMessage(ErrorText(failure.errorNumber, file), kReadLineTitle,
                                  MessageIcon::Exclamation);
             return notFound();
         case LookupFailure::Kind::Missing:
             return fatal("File MassTable.dat: Not Found", MessageIcon::Exclamation);
         case LookupFailure::Kind::Unusable:
         case LookupFailure::Kind::OutOfRange:
-            return fatal(ErrorText(failure.errorNumber), MessageIcon::None);
+            return fatal(ErrorText(failure.errorNumber, file), MessageIcon::None);
         case LookupFailure::Kind::Damaged:
             return fatal(DamagedText(failure.lineNumber), MessageIcon::Exclamation);
         case LookupFailure::Kind::NoData:

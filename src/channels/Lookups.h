@@ -4,6 +4,7 @@
 // used ends the program.
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "channels/UserMessages.h"
@@ -19,9 +20,10 @@ namespace nuk {
 bool FindNucleus(const MassTable& table, std::int16_t A, std::int16_t Z, NuclideRecord& record,
                  UserMessages& messages);
 
-// What FindNucleus does with the result of a lookup of A and Z.
-bool TakeLookupResult(const LookupResult& found, std::int16_t A, std::int16_t Z,
-                      NuclideRecord& record, UserMessages& messages);
+// What FindNucleus does with the result of a lookup of A and Z in the
+// table read from `file`.
+bool TakeLookupResult(const LookupResult& found, const std::filesystem::path& file, std::int16_t A,
+                      std::int16_t Z, NuclideRecord& record, UserMessages& messages);
 
 struct Ele2ZAResult {
     std::int16_t nz = kNotSet;  // Z

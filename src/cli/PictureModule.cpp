@@ -6,6 +6,11 @@ namespace nuk::cli {
 namespace {
 
 Result<const plot::PictureEntries*, std::string> Load(const std::filesystem::path& file) {
+    if (file.empty()) {
+        // Code is run only from the installation, never from a folder that
+        // the working folder or a search path would name.
+        return std::string("where this program lies is unknown (no /proc/self/exe)");
+    }
     // Never closed: Qt, once started, stays until the program ends.
     void* const module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {

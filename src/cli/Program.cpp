@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <exception>
+#include <ios>
 #include <ostream>
 
+#include "cli/DescriptorOutput.h"
 #include "cli/OptionChecks.h"
 #include "cli/commands/Command.h"
 #include "cli/commands/HelpTexts.h"
@@ -51,10 +53,8 @@ void AddSettings(CLI::App& app, Settings& settings) {
         ->option_text("Q");
 }
 
-}  // namespace
-
-int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& dataFolder,
-               Streams streams) {
+int RunCommandLine(std::vector<std::string> arguments, const std::filesystem::path& dataFolder,
+                   Streams streams) {
     CLI::App app(std::string(kProgramHelp), "nuk");
     app.set_version_flag("--version", std::string("nuk ") + kVersion, "Show the version and exit");
     app.set_help_flag("-h,--help", "Show this help and exit");
@@ -96,6 +96,8 @@ int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& 
         try {
             Session session(settings, dataFolder, streams);
             return commands[i]->Run(session);
+        } catch (const std::ios_base::failure&) {
+            throw;  // the output failed: said where the program ends
         } catch (const std::exception& e) {
             // Out of memory or a stream that failed: said plainly, not a crash.
             streams.err << "nuk: " << e.what() << '\n';
@@ -108,6 +110,31 @@ int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& 
     }
     streams.err << "nuk: a command is required: " << names << "\nRun 'nuk --help' for the usage.\n";
     return kExitUsage;
+}
+
+}  // namespace
+
+int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& dataFolder,
+               Streams streams) {
+    // Output that was not written is never a success: the first write that
+    // fails stops the command (a batch computes no further line for a
+    // closed pipe), and whatever is still buffered must reach its place.
+    const std::ios_base::iostate previous = streams.out.exceptions();
+    streams.out.exceptions(std::ios_base::badbit);
+    int exitCode = kExitCannotWrite;
+    try {
+        exitCode = RunCommandLine(std::move(arguments), dataFolder, streams);
+        streams.out.flush();
+    } catch (const std::ios_base::failure&) {
+    }
+    const bool written = !streams.out.bad();
+    streams.out.clear();
+    streams.out.exceptions(previous);
+    if (!written) {
+        streams.err << "nuk: cannot write the output: " << WriteFailureReason(streams.out) << '\n';
+        return kExitCannotWrite;
+    }
+    return exitCode;
 }
 
 }  // namespace nuk::cli

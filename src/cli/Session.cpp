@@ -17,6 +17,12 @@ std::string LoadErrorText(const ame::LoadError& error) {
     return text + ": " + error.message;
 }
 
+// Without its own location the program has no shipped data it could trust:
+// never the working folder's.
+constexpr const char* kNoDataFolderText =
+    "the shipped data cannot be found: where this program lies is unknown (no /proc/self/exe); "
+    "give a mass table with --table";
+
 std::string FilesText(const std::vector<ame::SourceFile>& files) {
     std::string text;
     for (const auto& file : files) {
@@ -34,8 +40,10 @@ Session::Session(Settings settings, std::filesystem::path dataFolder, Streams st
     : settings_(std::move(settings)),
       dataFolder_(std::move(dataFolder)),
       streams_(streams),
-      pictures_(ame::PrivateFolderBeside(dataFolder_) / plot::kPictureModuleFolder /
-                plot::kPictureModuleFileName) {}
+      pictures_(dataFolder_.empty()
+                    ? std::filesystem::path()
+                    : ame::PrivateFolderBeside(dataFolder_) / plot::kPictureModuleFolder /
+                          plot::kPictureModuleFileName) {}
 
 Session::~Session() = default;
 
@@ -43,8 +51,13 @@ const reaction::Engine* Session::Engine() {
     if (!loadTried_) {
         loadTried_ = true;
         if (Load()) {
-            engine_ = std::make_unique<reaction::Engine>(*table_, NubaseOnDemand(),
-                                                         ChargeStatesOf(settings_));
+            // A table given where the shipped data cannot be found goes
+            // without NUBASE (no isomers, no half-lives).
+            engine_ = dataFolder_.empty()
+                          ? std::make_unique<reaction::Engine>(*table_, nullptr,
+                                                               ChargeStatesOf(settings_))
+                          : std::make_unique<reaction::Engine>(*table_, NubaseOnDemand(),
+                                                               ChargeStatesOf(settings_));
         }
     }
     return engine_.get();
@@ -60,7 +73,15 @@ const plot::PictureEntries* Session::Pictures() {
 }
 
 bool Session::Load() {
+    if (dataFolder_.empty() && !settings_.table) {
+        ReportError(kNoDataFolderText);
+        return false;
+    }
     Result<ame::Table, ame::LoadError> table = [&]() -> Result<ame::Table, ame::LoadError> {
+        if (settings_.table && dataFolder_.empty()) {
+            readBuffer_.ReserveFor({*settings_.table});
+            return ame::LoadMassFile(*settings_.table, readBuffer_);
+        }
         if (settings_.table) {
             readBuffer_.ReserveFor({*settings_.table, ame::NubaseFileIn(dataFolder_)});
             return ame::LoadMassFile(*settings_.table, readBuffer_);
@@ -80,7 +101,7 @@ bool Session::Load() {
         return false;
     }
     table_.emplace(std::move(table).value());
-    return ReadNubase();
+    return dataFolder_.empty() || ReadNubase();
 }
 
 bool Session::ReadNubase() {
@@ -131,6 +152,10 @@ const reaction::Engine* Session::EditionEngine(int year) {
         return found->second ? found->second->engine.get() : nullptr;
     }
     std::unique_ptr<Edition>& edition = editions_[year];
+    if (dataFolder_.empty()) {
+        ReportError(kNoDataFolderText);
+        return nullptr;
+    }
     const auto files = ame::EditionFilesIn(dataFolder_, year);
     if (!files) {
         ReportError("no edition of " + std::to_string(year) + " is shipped");

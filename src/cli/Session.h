@@ -27,6 +27,7 @@ namespace nuk::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;  // a notation, a nuclide or a data file that cannot be used
 inline constexpr int kExitUsage = 2;     // arguments the program does not understand
+inline constexpr int kExitCannotWrite = 1;  // the output could not be written, or not all of it
 
 struct Streams {
     std::istream& in;
@@ -51,7 +52,9 @@ inline reaction::ChargeStates ChargeStatesOf(const Settings& settings) {
 
 class Session {
 public:
-    // `dataFolder` holds the shipped evaluations (share/nuklidoran2 beside bin/).
+    // `dataFolder` holds the shipped evaluations (share/nuklidoran2 beside
+    // bin/); empty when the program cannot find where it lies: then only a
+    // --table is read (without NUBASE) and nothing is drawn.
     Session(Settings settings, std::filesystem::path dataFolder, Streams streams);
     ~Session();
 

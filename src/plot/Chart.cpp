@@ -10,11 +10,11 @@ Result<Written, PlotError> WriteChart(const ame::Table& table, const ChartReques
                                       const std::filesystem::path& path, PictureFormat format) {
     const GuiSession gui;
     if (!gui.ready()) {
-        return PlotError{PlotFailure::NoGui, path};
+        return PlotError{PlotFailure::NoGui, path, {}};
     }
     const QSize size(request.width, request.height);
     if (!PictureSizeFits(size.width(), size.height())) {
-        return PlotError{PlotFailure::BadSize, path};
+        return PlotError{PlotFailure::BadSize, path, {}};
     }
     const ChartPicture picture(
         ChartValues(table, request.quantity),

@@ -8,10 +8,11 @@ namespace nuk::plot {
 namespace {
 
 // Qt's own notes about the platform it starts on ("XDG_RUNTIME_DIR not
-// set", ...) mean nothing to the user of a command-line program; only
-// critical messages still reach the console.
+// set", a runtime folder it cannot make, ...) mean nothing to the user of a
+// command-line program, which says itself what failed; only a fatal message,
+// Qt's last word, still reaches the console.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
+    if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
 }
@@ -30,6 +31,10 @@ private:
 };
 
 }  // namespace
+
+void QuietQtForTheRestOfTheProgram() {
+    qInstallMessageHandler(QuietQtMessages);
+}
 
 // QGuiApplication keeps references to argc and argv: they live here, as long
 // as the application.

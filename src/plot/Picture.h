@@ -3,6 +3,7 @@
 // writing one failed, for the command line to word.
 
 #include <filesystem>
+#include <string>
 
 namespace nuk::plot {
 
@@ -26,6 +27,7 @@ enum class PlotFailure {
 struct PlotError {
     PlotFailure failure = PlotFailure::CannotWrite;
     std::filesystem::path path;
+    std::string reason;  // of CannotWrite: the system's ("No space left on device")
 };
 
 struct Written {

@@ -17,7 +17,7 @@ namespace nuk::plot {
 
 // Raised with every change to PictureEntries or to the requests it takes, so
 // that a module of another build is refused rather than called.
-inline constexpr std::uint32_t kPictureEntriesVersion = 1;
+inline constexpr std::uint32_t kPictureEntriesVersion = 2;
 
 struct PictureEntries {
     std::uint32_t version = kPictureEntriesVersion;

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ame/ProgramFolder.h"
+#include "channels/UserMessages.h"
 #include "format/Version.h"
 #include "ui/FontConfigLoad.h"
 #include "ui/Look.h"
@@ -38,6 +40,17 @@ void SetUpApplication(QApplication& app, FontConfigLoad* readAhead) {
         QApplication::setFont(standard, kind);
     }
     app.setQuitOnLastWindowClosed(true);
+}
+
+std::optional<std::filesystem::path> TableFolder(UserMessages& messages) {
+    auto folder = ame::RunningProgramFolder();
+    if (!folder) {
+        messages.ShowMessage(
+            "File MassTable.dat: Not Found\r\nWhere this program lies is unknown (no "
+            "/proc/self/exe), and the table is read only from there.",
+            "** Error **", MessageIcon::Exclamation);
+    }
+    return folder;
 }
 
 }  // namespace nuk

@@ -181,8 +181,11 @@ int main(int argc, char* argv[]) {
     watchdog.start();
 
     nuk::MessageBoxes messages([] { nuk::EndProcessNow(EXIT_FAILURE); });
-    nuk::frmMain window(QCoreApplication::applicationDirPath().toStdString(), messages,
-                        [] { nuk::EndEventLoop(EXIT_SUCCESS); });
+    const auto tableFolder = nuk::TableFolder(messages);
+    if (!tableFolder) {
+        return EXIT_FAILURE;
+    }
+    nuk::frmMain window(*tableFolder, messages, [] { nuk::EndEventLoop(EXIT_SUCCESS); });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         Fail("the main window was not shown");

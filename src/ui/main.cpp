@@ -3,7 +3,6 @@
 // used.
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <cstdlib>
 
 #include "ui/Application.h"
@@ -19,8 +18,11 @@ int main(int argc, char* argv[]) {
     nuk::SetUpApplication(app, &fontConfig);
 
     nuk::MessageBoxes messages([] { nuk::EndProcessNow(EXIT_FAILURE); });
-    nuk::frmMain window(QCoreApplication::applicationDirPath().toStdString(), messages,
-                        [] { nuk::EndEventLoop(EXIT_SUCCESS); });
+    const auto tableFolder = nuk::TableFolder(messages);
+    if (!tableFolder) {
+        return EXIT_FAILURE;
+    }
+    nuk::frmMain window(*tableFolder, messages, [] { nuk::EndEventLoop(EXIT_SUCCESS); });
     window.show();
     const int exitCode = QApplication::exec();
     // End leaves the detail windows open; they go without close events.

@@ -278,6 +278,9 @@ TEST_F(FindNucleusTest, TableThatIsNoRegularFileEndsTheProgram) {
         EXPECT_EQ(messages_.shown[0].icon, MessageIcon::None);
         EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
         EXPECT_NE(messages_.shown[0].text.find("\r\n"), std::string::npos);
+        // Which file is no table: its path ends the message.
+        EXPECT_TRUE(messages_.shown[0].text.ends_with("\r\nFile: " + path.string()))
+            << messages_.shown[0].text;
         EXPECT_EQ(messages_.endRequests, 2);
     }
 }
@@ -289,19 +292,22 @@ struct WordingCase {
     int endRequests;
 };
 
+const char* const kTableFile = "/tables/MassTable.dat";
+
 class FailureWording : public FindNucleusTest, public ::testing::WithParamInterface<WordingCase> {};
 
 TEST_P(FailureWording, ShowsItsMessagesAndEndsWhenTheTableIsUnusable) {
     record_.name = "untouched";
     const NuclideRecord before = record_;
-    EXPECT_FALSE(TakeLookupResult(GetParam().failure, 12, 6, record_, messages_));
+    EXPECT_FALSE(TakeLookupResult(GetParam().failure, kTableFile, 12, 6, record_, messages_));
     EXPECT_EQ(messages_.shown, GetParam().shown);
     EXPECT_EQ(messages_.endRequests, GetParam().endRequests);
     EXPECT_EQ(record_, before);
 }
 
 std::string ErrorNo(int error) {
-    return "Error No.=" + std::to_string(error) + "\r\n" + std::strerror(error);
+    return "Error No.=" + std::to_string(error) + "\r\n" + std::strerror(error) +
+           "\r\nFile: " + kTableFile;
 }
 
 using Kind = LookupFailure::Kind;

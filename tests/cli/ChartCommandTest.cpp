@@ -166,7 +166,8 @@ TEST_F(ChartCommand, FolderThatDoesNotExistIsReported) {
     const std::string path = (folder_.path() / "missing" / "sn.svg").string();
     const NukRun run = RunNuk({"chart", "--out", path});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "nuk: cannot write the picture to " + path + "\n");
+    EXPECT_EQ(run.err,
+              "nuk: cannot write the picture to " + path + ": No such file or directory\n");
     EXPECT_EQ(run.out, "");
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/Session.h"
 #include "cli/commands/HelpTexts.h"
+#include "cli/commands/PictureFailure.h"
 #include "plot/Chart.h"
 #include "reaction/Notation.h"
 
@@ -157,7 +158,7 @@ int ChartCommand::Run(Session& session) {
     if (!written) {
         switch (written.error().failure) {
             case plot::PlotFailure::CannotWrite:
-                session.ReportError("cannot write the picture to " + out_);
+                session.ReportError(CannotWritePictureText(written.error()));
                 break;
             case plot::PlotFailure::BadSize:
                 session.ReportError("a picture of " + size_ + " pixels cannot be made");

@@ -13,6 +13,7 @@
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/KinematicsBranch.h"
 #include "cli/commands/KinematicsPlot.h"
+#include "cli/commands/PictureFailure.h"
 #include "cli/commands/ResultSheets.h"
 #include "cli/output/ValueText.h"
 #include "reaction/ReactionKinematics.h"
@@ -302,7 +303,7 @@ int KinCommand::Run(Session& session) {
         if (!written) {
             session.ReportError(written.error().failure == plot::PlotFailure::NoGui
                                     ? std::string("pictures cannot be drawn in this program")
-                                    : "cannot write the picture to " + plot_);
+                                    : CannotWritePictureText(written.error()));
             return kExitBadInput;
         }
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/output/ShownText.h"
 #include "cli/output/ValueText.h"
 
 namespace nuk::cli {
@@ -85,7 +86,10 @@ const std::vector<int>& CsvWriter::ColumnsOf(const Sheet& sheet) {
     return sheetFields_.back().columns;
 }
 
-void CsvWriter::AppendField(std::string_view field) {
+void CsvWriter::AppendField(std::string_view text) {
+    // A spreadsheet or a terminal shows the field as it was given.
+    const std::string shown = Escaped(text);
+    const std::string_view field = shown;
     if (rowStarted_) {
         row_ += ',';
     }

@@ -1,5 +1,9 @@
 #include "cli/output/ErrorText.h"
 
+#include <algorithm>
+
+#include "cli/output/ShownText.h"
+
 namespace nuk::cli {
 
 namespace {
@@ -33,16 +37,17 @@ int ColumnsOf(std::string_view text, std::size_t i) {
 
 std::string CaretLines(std::string_view input, std::size_t position) {
     // The position counts bytes of the text; the caret is placed by
-    // characters so a multi-byte character before it takes one column (two
-    // for a wide one).
+    // characters of the text as shown (an escape takes its length), so a
+    // multi-byte character before it takes one column (two for a wide one).
+    const std::string before = Escaped(input.substr(0, std::min(position, input.size())));
     std::size_t column = 0;
-    for (std::size_t i = 0; i < position && i < input.size(); ++i) {
-        if (!IsContinuationByte(input[i])) {
-            column += ColumnsOf(input, i);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!IsContinuationByte(before[i])) {
+            column += ColumnsOf(before, i);
         }
     }
     std::string text = "  ";
-    text += input;
+    text += Escaped(input);
     text += "\n  ";
     text.append(column, ' ');
     text += "^\n";
@@ -52,7 +57,7 @@ std::string CaretLines(std::string_view input, std::size_t position) {
 std::string ErrorText(std::string_view message, std::string_view input,
                       std::optional<std::size_t> position) {
     std::string text = "nuk: ";
-    text += message;
+    text += Escaped(message);
     text += '\n';
     if (position && *position <= input.size()) {
         text += CaretLines(input, *position);

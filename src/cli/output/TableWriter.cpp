@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cli/output/ErrorText.h"
+#include "cli/output/ShownText.h"
 #include "cli/output/ValueText.h"
 
 namespace nuk::cli {
@@ -168,11 +169,11 @@ void TableWriter::Finish() {
             out_ << '\n';
         }
         first = false;
-        out_ << "line " + std::to_string(error.line) + ": error: " + error.message << '\n';
+        out_ << "line " + std::to_string(error.line) + ": error: " + Escaped(error.message) << '\n';
         if (error.position && *error.position <= error.input.size()) {
             out_ << CaretLines(error.input, *error.position);
         } else {
-            out_ << "  " << error.input << '\n';
+            out_ << "  " << Escaped(error.input) << '\n';
         }
     }
     if (!notes_.empty() && !first) {
