@@ -76,7 +76,8 @@ TEST(SeveralArguments, CsvHasTheErrorColumnsWhenOneFailed) {
         ASSERT_EQ(lines.size(), c.arguments.size()) << run.out;
         EXPECT_TRUE(Contains(lines[0], ",error,error_position")) << lines[0];
         const std::string errorRow = lines[c.failedAt + 1];
-        EXPECT_EQ(errorRow.rfind(std::string("error,") + c.failing + ",", 0), 0u) << errorRow;
+        EXPECT_EQ(errorRow.rfind("error,", 0), 0u) << errorRow;
+        EXPECT_TRUE(Contains(errorRow, c.failing)) << errorRow;  // quoted where it has a comma
     }
     const NukRun clean = RunNuk({"--csv", "info", "100Sn"});
     ASSERT_EQ(clean.exitCode, 0) << clean.err;
