@@ -1,9 +1,9 @@
 #pragma once
 // What a beam of a known laboratory energy brings to a target at rest: the
 // kinetic energy in the centre of mass (from the invariant mass, beam and
-// target in the engine's charge states as the thresholds take them), the energy the products then share, and the
-// excitation of the one nucleus a fusion ends in. The exit-channel survey and
-// a single reaction asked at a beam energy both take their numbers from here.
+// target in the engine's charge states as the thresholds take them), the energy the products then
+// share, and the excitation of the one nucleus a fusion ends in. The exit-channel survey and a
+// single reaction asked at a beam energy both take their numbers from here.
 
 #include <optional>
 

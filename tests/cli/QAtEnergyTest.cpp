@@ -9,15 +9,19 @@ namespace {
 
 constexpr double kElectronMassMeV = 0.51099895000;  // CODATA 2018
 
+// A fully stripped beam on a neutral target atom, as the thresholds take
+// them (the beam's electron binding, some keV, moves E_cm by far less than
+// the 0.1 keV allowed below).
 struct Body {
     double massExcessMeV;
-    double nuclearMassMeV;  // atomic mass energy less Z electrons
+    double atomMeV;  // atomic mass energy
+    double bareMeV;  // less Z electrons
 };
 
 Body BodyOf(const nlohmann::json& nuclide) {
-    return {
-        nuclide["mass_excess"]["value"].get<double>(),
-        nuclide["mass_energy"]["value"].get<double>() - nuclide["z"].get<int>() * kElectronMassMeV};
+    const double atom = nuclide["mass_energy"]["value"].get<double>();
+    return {nuclide["mass_excess"]["value"].get<double>(), atom,
+            atom - nuclide["z"].get<int>() * kElectronMassMeV};
 }
 
 // E_cm from the invariant mass, written out here apart from the program's
@@ -39,7 +43,7 @@ TEST(QAtEnergy, FusionGivesCentreOfMassEnergyAndExcitation) {
     const Body lead = BodyOf(nuclides.at(1));
     const Body nobelium = BodyOf(nuclides.at(2));
     const double q = calcium.massExcessMeV + lead.massExcessMeV - nobelium.massExcessMeV;
-    const double cm = CentreOfMassMeV(calcium.nuclearMassMeV, lead.nuclearMassMeV, 220.0);
+    const double cm = CentreOfMassMeV(calcium.bareMeV, lead.atomMeV, 220.0);
     ASSERT_NEAR(cm, 220.0 * 208.0 / 256.0, 0.2);
 
     const NukRun run = RunNuk({"--json", "q", "48Ca + 208Pb -> 256No", "--energy", "220"});
@@ -47,11 +51,12 @@ TEST(QAtEnergy, FusionGivesCentreOfMassEnergyAndExcitation) {
     const auto object = run.JsonLines().at(0);
     EXPECT_NEAR(object["q"]["value"].get<double>(), q, 1e-9);
     EXPECT_EQ(object["beam_energy"]["value"].get<double>(), 220.0);
-    EXPECT_NEAR(object["cm_energy"]["value"].get<double>(), cm, 1e-6);
-    EXPECT_NEAR(object["compound_excitation"]["value"].get<double>(), cm + q, 1e-6);
+    const double shownCm = object["cm_energy"]["value"].get<double>();
+    EXPECT_NEAR(shownCm, cm, 1e-4);
+    EXPECT_NEAR(object["compound_excitation"]["value"].get<double>(), shownCm + q, 1e-6);
     EXPECT_NEAR(object["compound_excitation"]["value"].get<double>(), 25.0, 1.0);
     EXPECT_EQ(object["compound_excitation"]["sigma"], object["q"]["sigma"]);
-    EXPECT_NEAR(object["available"]["value"].get<double>(), cm + q, 1e-6);
+    EXPECT_NEAR(object["available"]["value"].get<double>(), shownCm + q, 1e-6);
 
     // The same numbers as the exit-channel survey's fused system.
     const NukRun channels =
