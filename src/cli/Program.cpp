@@ -5,8 +5,10 @@
 #include <exception>
 #include <ios>
 #include <ostream>
+#include <utility>
 
 #include "cli/DescriptorOutput.h"
+#include "cli/MistypedArguments.h"
 #include "cli/OptionChecks.h"
 #include "cli/commands/Command.h"
 #include "cli/commands/HelpTexts.h"
@@ -53,6 +55,23 @@ void AddSettings(CLI::App& app, Settings& settings) {
         ->option_text("Q");
 }
 
+// nuk help [COMMAND]: what nuk --help or nuk COMMAND --help shows.
+int ShowHelp(const CLI::App& program, const std::string& topic, Streams& streams) {
+    if (topic.empty()) {
+        streams.out << program.get_formatter()->make_help(&program, program.get_name(),
+                                                          CLI::AppFormatMode::Normal);
+        return kExitOk;
+    }
+    const CLI::App* command = FindCommand(program, topic);
+    if (command == nullptr) {
+        streams.err << "nuk: " << UnknownCommandText(program, topic)
+                    << "\nRun 'nuk --help' for the usage.\n";
+        return kExitUsage;
+    }
+    streams.out << command->help(program.get_name());
+    return kExitOk;
+}
+
 int RunCommandLine(std::vector<std::string> arguments, const std::filesystem::path& dataFolder,
                    Streams streams) {
     CLI::App app(std::string(kProgramHelp), "nuk");
@@ -69,7 +88,12 @@ int RunCommandLine(std::vector<std::string> arguments, const std::filesystem::pa
     for (auto& command : commands) {
         subcommands.push_back(command->Add(app));
     }
+    std::string helpTopic;
+    CLI::App* help =
+        app.add_subcommand("help", "Show the help of nuk, or of a command as COMMAND --help does");
+    help->add_option("COMMAND", helpTopic, "The command to explain");
 
+    const std::vector<std::string> written = arguments;
     try {
         std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
         app.parse(arguments);
@@ -80,8 +104,14 @@ int RunCommandLine(std::vector<std::string> arguments, const std::filesystem::pa
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e, streams.out, streams.err);
     } catch (const CLI::ParseError& e) {
-        streams.err << "nuk: " << e.what() << "\nRun 'nuk --help' for the usage.\n";
+        // A mistyped command or option is named with what was likely meant.
+        const std::optional<std::string> mistyped = MistypedArgumentText(app, written);
+        streams.err << "nuk: " << mistyped.value_or(e.what())
+                    << "\nRun 'nuk --help' for the usage.\n";
         return kExitUsage;
+    }
+    if (help->parsed()) {
+        return ShowHelp(app, helpTopic, streams);
     }
 
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -105,7 +135,7 @@ int RunCommandLine(std::vector<std::string> arguments, const std::filesystem::pa
         }
     }
     std::string names;
-    for (const CLI::App* subcommand : subcommands) {
+    for (const CLI::App* subcommand : std::as_const(app).get_subcommands({})) {
         names += (names.empty() ? "" : ", ") + subcommand->get_name();
     }
     streams.err << "nuk: a command is required: " << names << "\nRun 'nuk --help' for the usage.\n";

@@ -181,8 +181,9 @@ void Session::ReportError(std::string_view message, std::string_view input,
     streams_.err.flush();
 }
 
-std::unique_ptr<Writer> Session::MakeWriter(std::vector<const Sheet*> sheets, bool withLines) {
-    return cli::MakeWriter(streams_.out, {settings_.format, settings_.unit, withLines},
+std::unique_ptr<Writer> Session::MakeWriter(std::vector<const Sheet*> sheets, bool withLines,
+                                            bool withErrors) {
+    return cli::MakeWriter(streams_.out, {settings_.format, settings_.unit, withLines, withErrors},
                            std::move(sheets));
 }
 

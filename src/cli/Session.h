@@ -70,8 +70,10 @@ public:
     void ReportError(std::string_view message, std::string_view input = {},
                      std::optional<std::size_t> position = std::nullopt);
 
-    // The writer of the chosen format on the output stream.
-    std::unique_ptr<Writer> MakeWriter(std::vector<const Sheet*> sheets, bool withLines = false);
+    // The writer of the chosen format on the output stream; withLines for a
+    // batch, withErrors where error records may come among the results.
+    std::unique_ptr<Writer> MakeWriter(std::vector<const Sheet*> sheets, bool withLines = false,
+                                       bool withErrors = false);
 
     // "AME2020 (mass.mas20 1f2e..., rct1.mas20 ..., rct2.mas20 ...), NUBASE2020 (...), CODATA 2018"
     std::string ProvenanceText() const;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "reaction/Kinematics.h"
+#include "reaction/BeamEnergy.h"
 #include "reaction/ReactionKinematics.h"
 
 namespace nuk::reaction {
@@ -270,8 +270,8 @@ public:
                     {term.species, CoulombBarrierKeV(term.species.Z, term.species.A, Z, A)});
             }
         }
-        if (result_.centreOfMassKeV) {
-            channel.availableKeV = *result_.centreOfMassKeV + channel.q.keV;
+        if (result_.beamKeV) {
+            channel.availableKeV = AvailableKeV(Beam(), channel.q);
         }
         result_.channels.push_back(std::move(channel));
     }
@@ -309,6 +309,8 @@ private:
         Add(std::move(ejectiles), Z, A);
     }
 
+    Collision Beam() const { return {*result_.beamKeV, *result_.centreOfMassKeV}; }
+
     void Skip(const Species& residual) {
         ++result_.skipped;
         result_.skippedResiduals.push_back(Name(residual));
@@ -329,9 +331,6 @@ Result<ChannelSurvey, Error> SurveyChannels(const Engine& engine, const Entrance
                      fmt::format("the number of emitted particles must be 0 to {}, not {}",
                                  kMostEjectiles, options.maxEjectiles)};
     }
-    if (options.beamKeV && !(std::isfinite(*options.beamKeV) && *options.beamKeV >= 0.0)) {
-        return Error{ErrorKind::Syntax, 0, "the beam energy must be 0 or more"};
-    }
     ChannelSurvey survey;
     survey.entrance = entrance;
     const std::optional<double> projectileMass = BeamMassKeV(engine, entrance.projectile);
@@ -350,16 +349,23 @@ Result<ChannelSurvey, Error> SurveyChannels(const Engine& engine, const Entrance
                                                       entrance.target.Z, entrance.target.A);
     }
     if (options.beamKeV) {
-        survey.beamKeV = options.beamKeV;
-        survey.centreOfMassKeV = CentreOfMassEnergy(*projectileMass, *targetMass, *options.beamKeV);
+        const Result<Collision, Error> collision =
+            CollisionOf(engine, entrance.projectile, entrance.target, *options.beamKeV);
+        if (!collision) {
+            return collision.error();
+        }
+        survey.beamKeV = collision->beamKeV;
+        survey.centreOfMassKeV = collision->centreOfMassKeV;
     }
 
     Survey walk(engine, options, survey);
     walk.Add({Term{1, Species{Particle::Gamma, 0, 0}}}, survey.compound.Z, survey.compound.A);
     if (!survey.channels.empty()) {
-        survey.fusionQ = survey.channels.front().q;
-        if (survey.centreOfMassKeV) {
-            survey.compoundExcitationKeV = survey.fusionQ->keV + *survey.centreOfMassKeV;
+        const ExitChannel& fusion = survey.channels.front();
+        survey.fusionQ = fusion.q;
+        if (survey.beamKeV) {
+            survey.compoundExcitationKeV = CompoundExcitationKeV(
+                fusion.reaction, {*survey.beamKeV, *survey.centreOfMassKeV}, fusion.q);
         }
     }
     if (!options.particles.empty() && options.maxEjectiles > 0) {

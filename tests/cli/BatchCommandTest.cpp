@@ -114,6 +114,39 @@ TEST(BatchCommand, ReadsAFile) {
     EXPECT_EQ(fromFile.out, fromInput.out);
 }
 
+// "#" starts a comment also after a reaction or a nuclide; what stands
+// before it is the line's input.
+TEST(BatchCommand, CommentsAfterAnInput) {
+    const NukRun run = RunNuk({"--json", "batch"},
+                              "12C(a,p)15N  # note\n60Co\t# cobalt\n# a line of its own\n"
+                              "12C(a,x) # bad\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const auto objects = run.JsonLines();
+    ASSERT_EQ(objects.size(), 3u) << run.out;
+    EXPECT_EQ(objects[0]["kind"], "reaction") << objects[0];
+    EXPECT_EQ(objects[0]["input"], "12C(a,p)15N");
+    EXPECT_EQ(objects[1]["kind"], "nuclide") << objects[1];
+    EXPECT_EQ(objects[1]["input"], "60Co");
+    EXPECT_EQ(objects[2]["kind"], "error");
+    EXPECT_EQ(objects[2]["input"], "12C(a,x)");
+    EXPECT_EQ(objects[2]["position"], 6);
+}
+
+// The table keeps the order of the lines: each error record stands where
+// its line stood, between the results before and after it.
+TEST(BatchCommand, TableKeepsTheOrderOfTheLines) {
+    const NukRun run = RunNuk({"batch"}, kMixedInput);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string& out = run.out;
+    std::vector<std::size_t> places;
+    for (const char* mark : {"\n   2  a + 12C -> p + 15N", "line 4: 60Co\n", "line 5: error: ",
+                             "\n   6  n + 235U -> ", "line 7: error: ", "\n   8  238U -> a "}) {
+        places.push_back(out.find(mark));
+        EXPECT_NE(places.back(), std::string::npos) << mark << "\n" << out;
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << out;
+}
+
 struct ClassifyCase {
     const char* name;
     const char* text;

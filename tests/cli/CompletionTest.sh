@@ -41,10 +41,10 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" && touch reactions.txt masses.dat
 
-check "commands" "batch channels chart decay info kin q" nuk ""
+check "commands" "batch channels chart decay help info kin q" nuk ""
 check "commands by prefix" "decay" nuk de
-check "command after options and their values" "batch channels chart decay info kin q" nuk --json --edition 2003 ""
-check "long options" "--csv --edition --help --json --table --unit --version" nuk --
+check "command after options and their values" "batch channels chart decay help info kin q" nuk --json --edition 2003 ""
+check "long options" "--charge --csv --edition --help --json --table --unit --version" nuk --
 check "options after a command" "--edition" nuk q --ed
 check "editions" "2003 2012 2016 2020 all" nuk --edition ""
 check "editions after =" "2012 2016" nuk --edition = 201
@@ -53,11 +53,13 @@ check "table is a file" "masses.dat reactions.txt" nuk --table ""
 check "batch reads a file" "reactions.txt" nuk batch re
 check "no file after q" "" nuk q ""
 check "options of one command" "--edition --energy" nuk kin --e
+check "q takes a beam energy" "--edition --energy" nuk q --e
+check "help on a command" "channels chart" nuk help ch
 check "sort orders" "q residual threshold" nuk channels --sort ""
 check "quantities by prefix" "S2n Sn Sp" nuk chart --quantity S
 check "plot is a file" "masses.dat reactions.txt" nuk kin --plot ""
 check "value of a command's option is no command" "" nuk channels --max 3 ""
-check "a value is no command" "batch channels chart decay info kin q" nuk --unit keV ""
+check "a value is no command" "batch channels chart decay help info kin q" nuk --unit keV ""
 
 if ((failures)); then
     exit 1

@@ -119,10 +119,11 @@ TEST(QCommand, EstimatedResultsAreMarked) {
     EXPECT_EQ(json.JsonLines().at(0)["q"]["estimated"], true);
 }
 
-TEST(QCommand, BadNotationPointsAtTheCharacterAndWritesNothing) {
+TEST(QCommand, BadNotationPointsAtTheCharacterAndTheOthersAreAnswered) {
     const NukRun run = RunNuk({"q", "12C(a,p)15N", "12C(a,x)"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "") << "a command checks all its input before it writes";
+    EXPECT_NE(run.out.find("a + 12C -> p + 15N"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("12C(a,x)"), std::string::npos) << "told on the error output";
     EXPECT_EQ(run.err, "nuk: unknown element or particle \"x\"\n  12C(a,x)\n        ^\n");
 }
 

@@ -92,8 +92,9 @@ int RunBatch(Session& session, std::istream& input) {
     bool anyThreshold = false;
     while (std::getline(input, line)) {
         ++lineNumber;
-        const std::string_view text = Trimmed(line);
-        if (text.empty() || text.front() == '#') {
+        // "#" starts a comment, on a line of its own or after a reaction.
+        const std::string_view text = Trimmed(std::string_view(line).substr(0, line.find('#')));
+        if (text.empty()) {
             continue;
         }
         ++results;

@@ -15,12 +15,14 @@ inline constexpr std::string_view kProgramHelp =
 inline constexpr std::string_view kProgramFooter =
     "Examples:\n"
     "  nuk q '12C(a,p)15N' 'n + 235U -> 141Ba + 92Kr + 3n'\n"
+    "  nuk q '48Ca + 208Pb -> 256No' --energy 220   (or --energy 4.583/u)\n"
     "  nuk --unit keV info 158W\n"
     "  nuk decay 242mAm\n"
     "  nuk --csv batch reactions.txt\n"
     "  nuk channels 'p + 58Ni' --energy 15\n"
     "  nuk kin '7Li(p,n)7Be' --energy 2.5 --plot kin.svg\n"
-    "Run 'nuk COMMAND --help' for a command's notation, formulas and output.\n"
+    "Run 'nuk help COMMAND' or 'nuk COMMAND --help' for a command's notation,\n"
+    "formulas and output.\n"
     "Exit status: 0 done, 1 a notation, nuclide or data file that cannot be used\n"
     "(in batch: a line failed), 2 arguments not understood.";
 
@@ -87,11 +89,13 @@ inline constexpr std::string_view kDecayHelp =
     "branching_basis (listed, sum, in sum, derived) and NUBASE's nubase_entry.";
 
 inline constexpr std::string_view kBatchHelp =
-    "Reads one reaction or nuclide a line; blank lines and lines starting with '#'\n"
-    "are skipped. A line with '(', '->', the arrow or a '+' between terms is a\n"
-    "reaction (as nuk q), any other a nuclide (as nuk info). A line that fails gives\n"
-    "an error record with its line number and the rest goes on; the exit code is 1\n"
-    "if any line failed. --json writes JSON Lines, --csv one header and a row each.";
+    "Reads one reaction or nuclide a line; '#' starts a comment (a line of its own\n"
+    "or after a reaction: 12C(a,p)15N  # note), and blank lines are skipped. A line\n"
+    "with '(', '->', the arrow or a '+' between terms is a reaction (as nuk q), any\n"
+    "other a nuclide (as nuk info). The results keep the order of the lines; a line\n"
+    "that fails gives an error record with its line number where it stood, and the\n"
+    "rest goes on; the exit code is 1 if any line failed. --json writes JSON Lines,\n"
+    "--csv one header and a row each.";
 
 inline constexpr std::string_view kChartHelp =
     "Quantities: ME mass excess, BA binding energy per nucleon, Sn, Sp, S2n\n"
@@ -193,5 +197,18 @@ inline constexpr std::string_view kNubaseMarksHelp =
     "                'particle-unstable'\n"
     "  isomers       letter: excitation(uncertainty in its last digits) keV,\n"
     "                half-life";
+
+inline constexpr std::string_view kQEnergyHelp =
+    "--energy E (MeV, lab, whatever --unit says) or E/u (MeV per nucleon: E times\n"
+    "the beam's mass number A) adds, for a beam on a target at rest, as nuk channels:\n"
+    "  E_cm = sqrt(s) - m1 - m2,  s = (m1 + m2)^2 + 2 m2 E (bare-nucleus masses);\n"
+    "  E_cm + Q, the energy the products share (below 0: under the threshold);\n"
+    "  E* = E_cm + Q of the nucleus a reaction ends in when it ends in one.\n"
+    "Example: nuk q '48Ca + 208Pb -> 256No' --energy 220  (or --energy 4.583/u)";
+
+inline constexpr std::string_view kSeveralArgumentsHelp =
+    "Each argument is answered in its order. One that cannot be is told on the error\n"
+    "output (with --json or --csv also as an error record in its place), the others\n"
+    "are still answered, and the exit code is 1.";
 
 }  // namespace nuk::cli

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Session.h"
+#include "cli/commands/Answers.h"
 #include "cli/commands/EditionComparison.h"
 #include "cli/commands/HelpTexts.h"
 #include "cli/commands/NuclideLookup.h"
@@ -17,7 +18,7 @@ CLI::App* InfoCommand::Add(CLI::App& program) {
         ->required();
     command->footer(std::string(kNotationHelp) + "\n\n" + std::string(kInfoHelp) + "\n\n" +
                     std::string(kNubaseMarksHelp) + "\n\n" + std::string(kEditionAllHelp) + "\n\n" +
-                    std::string(kCommonOptionsHelp));
+                    std::string(kSeveralArgumentsHelp) + "\n\n" + std::string(kCommonOptionsHelp));
     return command;
 }
 
@@ -29,30 +30,19 @@ int InfoCommand::Run(Session& session) {
     if (engine == nullptr) {
         return kExitBadInput;
     }
-    std::vector<reaction::NuclideProperties> found;
-    bool failed = false;
+    const std::string provenance = session.ProvenanceText();
+    std::vector<Answer> answers;
     for (const auto& text : nuclides_) {
         auto properties = LookUpProperties(*engine, text);
         if (!properties) {
-            session.ReportError(properties.error().message, text, properties.error().position);
-            failed = true;
+            answers.push_back({text, properties.error()});
             continue;
         }
-        found.push_back(std::move(properties).value());
+        Record record = NuclideRecord(*properties, provenance);
+        record.input = text;
+        answers.push_back({text, std::vector<Record>{std::move(record)}});
     }
-    if (failed) {
-        return kExitBadInput;
-    }
-    const std::string provenance = session.ProvenanceText();
-    auto writer = session.MakeWriter({&NuclideSheet()});
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        Record record = NuclideRecord(found[i], provenance);
-        record.input = nuclides_[i];
-        writer->Write(record);
-    }
-    writer->Note("Data: " + provenance);
-    writer->Finish();
-    return kExitOk;
+    return WriteAnswers(session, answers, {&NuclideSheet()}, {"Data: " + provenance});
 }
 
 }  // namespace nuk::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 
 namespace nuk::cli {
 
-// nuk q REACTION...: Q-value, sigma with its source, threshold.
+// nuk q REACTION... [--energy E]: Q-value, sigma with its source, threshold;
+// at a beam energy also E_cm, E_cm + Q and the excitation of a compound
+// nucleus.
 class QCommand : public Command {
 public:
     CLI::App* Add(CLI::App& program) override;
@@ -16,6 +19,7 @@ public:
 
 private:
     std::vector<std::string> reactions_;
+    std::optional<std::string> energy_;  // as written: "220" or "4.5/u"
 };
 
 }  // namespace nuk::cli

@@ -63,7 +63,7 @@ void CsvWriter::UseColumnsOf(const std::vector<const Sheet*>& sheets) {
             }
         }
     }
-    if (options_.withLines) {
+    if (options_.WritesErrors()) {
         header_.push_back("error");
         header_.push_back("error_position");
     }
@@ -202,7 +202,7 @@ void CsvWriter::WriteRow(const Record& record) {
             AppendField({});
         }
     }
-    if (options_.withLines) {
+    if (options_.WritesErrors()) {
         AppendField({});
         AppendField({});
     }
@@ -210,10 +210,12 @@ void CsvWriter::WriteRow(const Record& record) {
 }
 
 void CsvWriter::WriteRow(const ErrorRecord& error) {
-    // Error records exist in batch runs only, whose rows carry line, input and error.
-    assert(options_.withLines);
+    // Only runs that said they may write error records have their columns.
+    assert(options_.WritesErrors());
     WriteHeaderOnce();
-    AppendField(std::to_string(error.line));
+    if (options_.withLines) {
+        AppendField(std::to_string(error.line));
+    }
     AppendField("error");
     AppendField(error.input);
     for (std::size_t f = 0; f < fields_.size(); ++f) {

@@ -130,7 +130,9 @@ void JsonWriter::Write(const Record& record) {
 void JsonWriter::Write(const ErrorRecord& error) {
     Json object;
     object["kind"] = "error";
-    object["line"] = error.line;
+    if (options_.withLines) {
+        object["line"] = error.line;
+    }
     object["input"] = error.input;
     object["error"] = error.message;
     object["position"] = error.position ? Json(*error.position) : Json();

@@ -128,11 +128,11 @@ TableWriter::TableWriter(std::ostream& out, const WriterOptions& options)
     : out_(out), options_(options) {}
 
 void TableWriter::Write(const Record& record) {
-    records_.push_back(record);
+    entries_.emplace_back(record);
 }
 
 void TableWriter::Write(const ErrorRecord& error) {
-    errors_.push_back(error);
+    entries_.emplace_back(error);
 }
 
 void TableWriter::Note(std::string_view text) {
@@ -140,40 +140,31 @@ void TableWriter::Note(std::string_view text) {
 }
 
 void TableWriter::Finish() {
-    std::vector<const Sheet*> order;
-    for (const auto& record : records_) {
-        if (std::find(order.begin(), order.end(), record.sheet) == order.end()) {
-            order.push_back(record.sheet);
-        }
-    }
     bool first = true;
-    for (const Sheet* sheet : order) {
-        std::vector<const Record*> records;
-        for (const auto& record : records_) {
-            if (record.sheet == sheet) {
-                records.push_back(&record);
-            }
-        }
+    for (std::size_t i = 0; i < entries_.size();) {
         if (!first) {
             out_ << '\n';
         }
         first = false;
+        if (const auto* error = std::get_if<ErrorRecord>(&entries_[i])) {
+            WriteError(*error);
+            ++i;
+            continue;
+        }
+        // The records up to the next error or the next kind of result.
+        const Sheet* sheet = std::get<Record>(entries_[i]).sheet;
+        std::vector<const Record*> records;
+        for (; i < entries_.size(); ++i) {
+            const auto* record = std::get_if<Record>(&entries_[i]);
+            if (record == nullptr || record->sheet != sheet) {
+                break;
+            }
+            records.push_back(record);
+        }
         if (sheet->layout == SheetLayout::Rows) {
             WriteRows(records);
         } else {
             WriteBlocks(records);
-        }
-    }
-    for (const auto& error : errors_) {
-        if (!first) {
-            out_ << '\n';
-        }
-        first = false;
-        out_ << "line " + std::to_string(error.line) + ": error: " + Escaped(error.message) << '\n';
-        if (error.position && *error.position <= error.input.size()) {
-            out_ << CaretLines(error.input, *error.position);
-        } else {
-            out_ << "  " << Escaped(error.input) << '\n';
         }
     }
     if (!notes_.empty() && !first) {
@@ -183,6 +174,18 @@ void TableWriter::Finish() {
         out_ << note << '\n';
     }
     out_.flush();
+}
+
+void TableWriter::WriteError(const ErrorRecord& error) {
+    if (options_.withLines) {
+        out_ << "line " << error.line << ": ";
+    }
+    out_ << "error: " << Escaped(error.message) << '\n';
+    if (error.position && *error.position <= error.input.size()) {
+        out_ << CaretLines(error.input, *error.position);
+    } else {
+        out_ << "  " << Escaped(error.input) << '\n';
+    }
 }
 
 void TableWriter::WriteRows(const std::vector<const Record*>& records) {

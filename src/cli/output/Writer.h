@@ -32,6 +32,11 @@ struct WriterOptions {
     // Batch: every record carries its input line and text, and error records
     // (which only batch runs write) have their place in every format.
     bool withLines = false;
+    // Error records may come from a run that is not a batch (an argument that
+    // failed among others): CSV gives them their columns too.
+    bool withErrors = false;
+
+    bool WritesErrors() const { return withLines || withErrors; }
 };
 
 // `sheets` lists every sheet the run may write (CSV needs its header first).
