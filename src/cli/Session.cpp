@@ -157,7 +157,8 @@ void Session::ReportError(std::string_view message, std::string_view input,
 }
 
 std::unique_ptr<Writer> Session::MakeWriter(std::vector<const Sheet*> sheets, bool withLines) {
-    return cli::MakeWriter(streams_.out, {settings_.format, settings_.unit, withLines},
+    return cli::MakeWriter(streams_.out,
+                           {settings_.format, settings_.unit, withLines, settings_.wide},
                            std::move(sheets));
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ame/AmeLayout.h"
 #include "reaction/Combination.h"
 #include "reaction/Species.h"
 
@@ -164,8 +165,23 @@ double TabulatedSigmaBound(double quadratureSigmaKeV, double lastDigitKeV) {
     return std::min(quadratureSigmaKeV, lastDigitKeV / 2.0);
 }
 
+namespace {
+
+// The nuclide whose tabulated quantity gives sigma.
+std::string QuantityNuclide(const QValue& q) {
+    return Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
+}
+
+// "rct1" for the first file's quantities, "rct2" for the second's.
+std::string ReactionFileName(ame::ReactionEnergy quantity) {
+    const std::size_t file = static_cast<std::size_t>(quantity) / ame::kReactionValuesPerFile;
+    return "rct" + std::to_string(file + 1);
+}
+
+}  // namespace
+
 std::string SourceText(const QValue& q) {
-    const std::string nuclide = Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
+    const std::string nuclide = QuantityNuclide(q);
     const std::string_view belowLastDigit =
         q.tabulatedSigmaBelowLastDigit ? " (σ below the file's last digit)" : "";
     switch (q.source) {
@@ -180,6 +196,25 @@ std::string SourceText(const QValue& q) {
             break;
     }
     return "mass uncertainties in quadrature";
+}
+
+SourceTag ShortSourceText(const QValue& q) {
+    std::string tag;
+    switch (q.source) {
+        case SigmaSource::Exact:
+            return {"exact", "exact"};
+        case SigmaSource::Quadrature:
+            return {"masses", "masses"};
+        case SigmaSource::ReactionTable:
+            tag = ReactionFileName(*q.quantity) + " " + std::string(QuantityName(*q.quantity));
+            break;
+        case SigmaSource::BetaColumn:
+            tag = "β col";
+            break;
+    }
+    const std::string_view belowLastDigit = q.tabulatedSigmaBelowLastDigit ? " σ0" : "";
+    return {fmt::format("{}{}", tag, belowLastDigit),
+            fmt::format("{} {}{}", tag, QuantityNuclide(q), belowLastDigit)};
 }
 
 }  // namespace nuk::reaction

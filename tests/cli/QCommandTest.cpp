@@ -96,13 +96,17 @@ TEST(QCommand, JsonAndCsvWriteTheExactDecimalSum) {
 // AME2003 prints Q(p,a) of 15N as 4965.49 +- 0.00 keV: not a sigma of zero
 // but one below half the last digit; the masses give 0.00071 keV.
 TEST(QCommand, ASigmaTheFileRoundsToZeroIsNotShownAsZero) {
-    const NukRun table = RunNuk({"--edition", "2003", "q", "12C(a,p)"});
+    const NukRun table = RunNuk({"--wide", "--edition", "2003", "q", "12C(a,p)"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     const std::string row = table.Lines().at(1);
     EXPECT_NE(row.find("-4.96549000  0.00000071  reaction-energy table: Q(p,a) of 15N (σ below "
                        "the file's last digit)"),
               std::string::npos)
         << row;
+    const NukRun tagged = RunNuk({"--edition", "2003", "q", "12C(a,p)"});
+    EXPECT_NE(tagged.Lines().at(1).find("-4.96549000  0.00000071  0.00000071  rct2 Q(p,a) σ0"),
+              std::string::npos)
+        << tagged.out;
     const NukRun json = RunNuk({"--edition", "2003", "--json", "q", "12C(a,p)"});
     const auto object = json.JsonLines().at(0);
     EXPECT_GT(object["q"]["sigma"].get<double>(), 0.0);

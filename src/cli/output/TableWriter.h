@@ -1,8 +1,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 #include <vector>
 
+#include "cli/output/SourceLegend.h"
 #include "cli/output/Writer.h"
 
 namespace nuk::cli {
@@ -10,6 +12,9 @@ namespace nuk::cli {
 // The aligned table for a person: one table per kind of result (in the order
 // they first appear), numbers aligned on their decimal point, sigma rounded
 // to two significant digits, units in the header; then the error records.
+// Unless lines are to be whole (--wide), no line is wider than a terminal
+// (kTerminalColumns): sources of sigma are tags explained under the table,
+// the widest texts wrap within their column, notes wrap at words.
 class TableWriter : public Writer {
 public:
     TableWriter(std::ostream& out, const WriterOptions& options);
@@ -22,6 +27,10 @@ public:
 private:
     void WriteRows(const std::vector<const Record*>& records);
     void WriteBlocks(const std::vector<const Record*>& records);
+    // The legend of the sources of sigma under a table.
+    void WriteLegend(const SourceLegend& legend, bool withMassesSigma);
+    // A line for a person, wrapped at words unless lines are to be whole.
+    void WriteNote(std::string_view text);
 
     std::ostream& out_;
     WriterOptions options_;

@@ -32,6 +32,10 @@ struct WriterOptions {
     // Batch: every record carries its input line and text, and error records
     // (which only batch runs write) have their place in every format.
     bool withLines = false;
+    // --wide: a table's lines as long as their contents, with the full words
+    // of where sigma comes from, instead of tags and a legend in lines that
+    // fit a terminal (kTerminalColumns).
+    bool wide = false;
 };
 
 // `sheets` lists every sheet the run may write (CSV needs its header first).
