@@ -17,8 +17,11 @@ TEST(QCommand, TableShowsRoundedQWithSourceAndThreshold) {
     EXPECT_NE(lines[0].find("Threshold (MeV)"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("a + 12C -> p + 15N"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("-4.96549330  0.00000060"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("Q(p,a) of 15N"), std::string::npos) << lines[1];
-    EXPECT_NE(lines.back().find("AME2020 (mass.mas20 "), std::string::npos) << lines.back();
+    EXPECT_NE(lines[1].find("rct2 Q(p,a)"), std::string::npos) << lines[1];
+    EXPECT_NE(run.out.find("σ from:  rct2 Q(p,a)  reaction-energy table: Q(p,a) of 15N\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Data: AME2020 (mass.mas20 "), std::string::npos) << run.out;
     EXPECT_NE(lines.back().find("CODATA 2018"), std::string::npos) << lines.back();
 }
 

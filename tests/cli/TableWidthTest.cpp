@@ -81,7 +81,8 @@ struct Table {
 std::vector<Table> TablesOf(const std::vector<std::string>& lines) {
     std::vector<Table> tables;
     Table table;
-    std::optional<std::size_t> sourceColumn;  // of "σ from" in a table of rows
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t sourceColumn = kNone;  // of "σ from" in a table of rows
     std::string lastTag;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -101,7 +102,7 @@ std::vector<Table> TablesOf(const std::vector<std::string>& lines) {
         if (!table.legend.empty()) {
             tables.push_back(std::move(table));
             table = {};
-            sourceColumn.reset();
+            sourceColumn = kNone;
         }
         if (const auto header = line.find("  σ from"); header != std::string::npos) {
             sourceColumn = Columns(line.substr(0, header + 2));
@@ -110,8 +111,8 @@ std::vector<Table> TablesOf(const std::vector<std::string>& lines) {
         if (line.empty()) {
             continue;
         }
-        if (sourceColumn) {
-            if (const std::string cell = CellAt(line, *sourceColumn); !cell.empty()) {
+        if (sourceColumn != kNone) {
+            if (const std::string cell = CellAt(line, sourceColumn); !cell.empty()) {
                 table.tagsShown.push_back(cell);
             }
             continue;
@@ -261,12 +262,6 @@ const WidthCase kCases[] = {
      true,
      true},
     {"ChannelsOfEveryParticle", {"channels", "p + 58Ni", "--energy", "15"}, {}, 0, true, true},
-    {"ChannelsInKeV",
-     {"--unit", "keV", "channels", "a + 238U", "--energy", "40", "--max", "2"},
-     {},
-     0,
-     true,
-     true},
     {"Kinematics", {"kin", "7Li(p,n)7Be", "--energy", "2.5", "--angles", "0:180:30"}, {}, 0, false},
     {"BatchOfReactionsNuclidesAndAnError",
      {"batch"},

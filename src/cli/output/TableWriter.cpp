@@ -38,12 +38,21 @@ struct PrintColumn {
     std::string header;
     Align align = Align::Left;
     std::vector<std::string> cells;
+    bool mayWrap = false;   // a text that may go on in lines beneath (not a number, not a tag)
     std::size_t left = 0;   // widest part before the point
     std::size_t right = 0;  // widest part from the point on
-    bool wraps = false;     // left-aligned texts wider than `left` go on in lines beneath
+    std::vector<std::string> headerLines{header};
+    bool wraps = false;  // texts wider than `left` go on in lines beneath
 
+    std::size_t HeaderWidth() const {
+        std::size_t widest = 0;
+        for (const auto& line : headerLines) {
+            widest = std::max(widest, DisplayWidth(line));
+        }
+        return widest;
+    }
     void Measure() {
-        left = DisplayWidth(header);
+        left = HeaderWidth();
         right = 0;
         if (align == Align::Left) {
             for (const auto& cell : cells) {
@@ -57,12 +66,27 @@ struct PrintColumn {
             numbers = std::max(numbers, DisplayWidth(l));
             right = std::max(right, DisplayWidth(r));
         }
-        left = std::max(numbers, DisplayWidth(header) > right ? DisplayWidth(header) - right : 0);
+        left = std::max(numbers, HeaderWidth() > right ? HeaderWidth() - right : 0);
     }
-    // The narrowest a left-aligned column may be wrapped to: its header and
-    // its longest word each on one line.
+    // The width of the cells alone and of the longest word of the header.
+    std::size_t CellsWidth() const {
+        PrintColumn bare = *this;
+        bare.headerLines = WrapWords(header, 1);
+        bare.Measure();
+        return bare.width();
+    }
+    // Puts the header in lines of at most `most` columns (never less than
+    // its longest word); cells keep their width.
+    void WrapHeader(std::size_t most) {
+        headerLines = WrapWords(header, most);
+        Measure();
+    }
+    // The narrowest a wrapping column may be: its longest word on a line.
     std::size_t Narrowest() const {
-        std::size_t narrowest = DisplayWidth(header);
+        std::size_t narrowest = 0;
+        for (const auto& word : WrapWords(header, 1)) {
+            narrowest = std::max(narrowest, DisplayWidth(word));
+        }
         for (const auto& cell : cells) {
             for (const auto& word : WrapWords(cell, 1)) {
                 narrowest = std::max(narrowest, DisplayWidth(word));
@@ -71,10 +95,11 @@ struct PrintColumn {
         return narrowest;
     }
     void WrapAt(std::size_t width) {
+        headerLines = WrapWords(header, width);
         left = width;
         wraps = true;
     }
-    // The lines of a cell: one, or the words of a wrapping column.
+    // The lines of a cell: one, or those of a wrapping column.
     std::vector<std::string> Lines(const std::string& text) const {
         return wraps ? WrapWords(text, left) : std::vector<std::string>{text};
     }
@@ -86,7 +111,12 @@ struct PrintColumn {
         const auto [l, r] = AtPoint(text);
         return Padded(l, left, true) + Padded(r, right, false);
     }
-    std::string Header() const { return Padded(header, width(), align == Align::Point); }
+    // Line `k` of `height` header lines; a short header stands on the last.
+    std::string Header(std::size_t k = 0, std::size_t height = 1) const {
+        const std::size_t first = height - headerLines.size();
+        const std::string text = k >= first ? headerLines[k - first] : std::string();
+        return Padded(text, width(), align == Align::Point);
+    }
 };
 
 std::string TextOf(const Cell& cell) {
@@ -146,8 +176,9 @@ void WriteLine(std::ostream& out, const std::vector<std::string>& parts) {
     out << line << '\n';
 }
 
-// Narrows the widest left-aligned columns, whose texts then wrap, until the
-// line fits in `most` columns or no column can give more room.
+// Fits a line in `most` columns where it can: first the headers wider than
+// their cells go on two or more lines, the one that gives most room first;
+// then the widest texts that may wrap are narrowed and go on in lines beneath.
 void FitColumns(std::vector<PrintColumn>& columns, std::size_t most) {
     const auto total = [&columns] {
         std::size_t sum = 2 * (columns.size() - 1);
@@ -157,19 +188,33 @@ void FitColumns(std::vector<PrintColumn>& columns, std::size_t most) {
         return sum;
     };
     while (total() > most) {
-        PrintColumn* widest = nullptr;
+        PrintColumn* roomiest = nullptr;
         std::size_t room = 0;
         for (auto& column : columns) {
-            const std::size_t narrowest = column.align == Align::Left ? column.Narrowest() : 0;
-            if (column.align == Align::Left && column.width() > narrowest &&
+            const std::size_t cells = column.CellsWidth();
+            if (column.width() > cells && column.width() - cells > room) {
+                roomiest = &column;
+                room = column.width() - cells;
+            }
+        }
+        if (roomiest == nullptr) {
+            break;
+        }
+        const std::size_t cut = std::min(room, total() - most);
+        roomiest->WrapHeader(roomiest->width() - cut);
+    }
+    while (total() > most) {
+        PrintColumn* widest = nullptr;
+        for (auto& column : columns) {
+            if (column.mayWrap && column.width() > column.Narrowest() &&
                 (widest == nullptr || column.width() > widest->width())) {
                 widest = &column;
-                room = column.width() - narrowest;
             }
         }
         if (widest == nullptr) {
             return;
         }
+        const std::size_t room = widest->width() - widest->Narrowest();
         widest->WrapAt(widest->width() - std::min(room, total() - most));
     }
 }
@@ -282,7 +327,10 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
             if (!column.unit.empty()) {
                 header += " (" + column.unit + ")";
             }
-            PrintColumn printed{header, IsNumeric(column.kind) ? Align::Point : Align::Left, {}};
+            PrintColumn printed{header,
+                                IsNumeric(column.kind) ? Align::Point : Align::Left,
+                                {},
+                                !IsNumeric(column.kind)};
             for (const Record* record : records) {
                 printed.cells.push_back(TextOf(record->cells[c]));
             }
@@ -332,10 +380,17 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
     if (!wide) {
         FitColumns(columns, kTerminalColumns);
     }
+    std::size_t headerHeight = 1;
     for (const auto& column : columns) {
-        parts.push_back(column.Header());
+        headerHeight = std::max(headerHeight, column.headerLines.size());
     }
-    WriteLine(out_, parts);
+    for (std::size_t k = 0; k < headerHeight; ++k) {
+        parts.clear();
+        for (const auto& column : columns) {
+            parts.push_back(column.Header(k, headerHeight));
+        }
+        WriteLine(out_, parts);
+    }
     for (std::size_t r = 0; r < records.size(); ++r) {
         std::vector<std::vector<std::string>> cellLines;
         std::size_t height = 1;
