@@ -26,6 +26,9 @@ void AddSettings(CLI::App& app, Settings& settings) {
         "--csv", [&settings] { settings.format = OutputFormat::Csv; },
         "CSV: a header row, then one row per result, every digit");
     json->excludes(csv);
+    app.add_flag("--wide", settings.wide,
+                 "Tables in whole lines, however wide: where sigma comes from in full words "
+                 "instead of tags explained under the table");
     TakesNamedChoice<EnergyUnit>(
         app.add_option("--unit", settings.unit, "Energy unit of the output (default MeV)"),
         {{"keV", EnergyUnit::keV}, {"MeV", EnergyUnit::MeV}});

@@ -183,8 +183,9 @@ void Session::ReportError(std::string_view message, std::string_view input,
 
 std::unique_ptr<Writer> Session::MakeWriter(std::vector<const Sheet*> sheets, bool withLines,
                                             bool withErrors) {
-    return cli::MakeWriter(streams_.out, {settings_.format, settings_.unit, withLines, withErrors},
-                           std::move(sheets));
+    return cli::MakeWriter(
+        streams_.out, {settings_.format, settings_.unit, withLines, withErrors, settings_.wide},
+        std::move(sheets));
 }
 
 std::string Session::ProvenanceText() const {

@@ -43,6 +43,7 @@ struct Settings {
     std::optional<std::filesystem::path> table;  // a mass file of any layout instead of an edition
     bool allEditions = false;  // --edition all: q and info set every shipped edition side by side
     std::optional<int> beamCharge;  // --charge: the beam's charge state; unset: fully stripped
+    bool wide = false;              // --wide: a table's lines whole, with the full words
 };
 
 // The charge states the engine's thresholds and kinematics are for.

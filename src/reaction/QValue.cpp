@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ame/AmeLayout.h"
 #include "reaction/Combination.h"
 #include "reaction/Species.h"
 
@@ -166,8 +167,19 @@ double TabulatedSigmaBound(double quadratureSigmaKeV, double lastDigitKeV) {
 
 namespace {
 
+// The nuclide whose tabulated quantity gives sigma.
+std::string QuantityNuclide(const QValue& q) {
+    return Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
+}
+
+// "rct1" for the first file's quantities, "rct2" for the second's.
+std::string ReactionFileName(ame::ReactionEnergy quantity) {
+    const std::size_t file = static_cast<std::size_t>(quantity) / ame::kReactionValuesPerFile;
+    return "rct" + std::to_string(file + 1);
+}
+
 std::string MassSourceText(const QValue& q) {
-    const std::string nuclide = Name(Species{Particle::Nuclide, q.quantityZ, q.quantityA});
+    const std::string nuclide = QuantityNuclide(q);
     const std::string_view belowLastDigit =
         q.tabulatedSigmaBelowLastDigit ? " (σ below the file's last digit)" : "";
     switch (q.source) {
@@ -198,6 +210,34 @@ std::string SourceText(const QValue& q) {
         text += "; + written excitation energy, exact";
     }
     return text;
+}
+
+SourceTag ShortSourceText(const QValue& q) {
+    std::string tag;
+    switch (q.source) {
+        case SigmaSource::Exact:
+            tag = "exact";
+            break;
+        case SigmaSource::Quadrature:
+            tag = "masses";
+            break;
+        case SigmaSource::ReactionTable:
+            tag = ReactionFileName(*q.quantity) + " " + std::string(QuantityName(*q.quantity));
+            break;
+        case SigmaSource::BetaColumn:
+            tag = "β col";
+            break;
+    }
+    // An isomer's excitation energy adds its own sigma, which the tag must
+    // not hide; the legend names the isomer.
+    const std::string_view excitation = q.nubaseExcitations.empty() ? "" : " +Ex";
+    const std::string_view belowLastDigit = q.tabulatedSigmaBelowLastDigit ? " σ0" : "";
+    if (q.source == SigmaSource::Exact || q.source == SigmaSource::Quadrature) {
+        const std::string bare = fmt::format("{}{}", tag, excitation);
+        return {bare, bare};
+    }
+    return {fmt::format("{}{}{}", tag, belowLastDigit, excitation),
+            fmt::format("{} {}{}{}", tag, QuantityNuclide(q), belowLastDigit, excitation)};
 }
 
 }  // namespace nuk::reaction

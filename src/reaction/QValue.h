@@ -84,6 +84,18 @@ std::string_view QuantityName(ame::ReactionEnergy quantity);
 // excitation energy of 178nHf", "; + written excitation energy, exact").
 std::string SourceText(const QValue& q);
 
+// The same source in a few characters, for a table whose legend gives
+// SourceText: "rct2 S(n)" (the file and its quantity), "β col" (the mass
+// table's beta-decay energy), "masses" (quadrature), "exact"; "σ0" ends the
+// tag where the file prints its sigma as zero. `named` adds the nuclide of the
+// tabulated quantity ("rct2 S(n) 14C"), for a table in which one bare tag
+// would stand for several sources.
+struct SourceTag {
+    std::string bare;
+    std::string named;
+};
+SourceTag ShortSourceText(const QValue& q);
+
 // The combination that defines a tabulated quantity of (Z, A): T = sum of
 // coefficient * ME. Empty when (Z, A) is too light for the quantity.
 std::vector<MassTerm> QuantityCombination(ame::ReactionEnergy quantity, int Z, int A);

@@ -25,8 +25,9 @@ const nlohmann::json* FindChannel(const std::vector<nlohmann::json>& objects,
     return nullptr;
 }
 
+// Whole lines (--wide): each caption on the header's one line, each channel on one.
 TEST(ChannelsCommand, TableWithEnergyShowsOpenChannelsAndTheCompoundNucleus) {
-    const NukRun run = RunNuk({"channels", "p + 58Ni", "--energy", "15"});
+    const NukRun run = RunNuk({"--wide", "channels", "p + 58Ni", "--energy", "15"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto lines = run.Lines();

@@ -44,7 +44,7 @@ cd "$folder" && touch reactions.txt masses.dat
 check "commands" "batch channels chart decay help info kin q" nuk ""
 check "commands by prefix" "decay" nuk de
 check "command after options and their values" "batch channels chart decay help info kin q" nuk --json --edition 2003 ""
-check "long options" "--charge --csv --edition --help --json --table --unit --version" nuk --
+check "long options" "--charge --csv --edition --help --json --table --unit --version --wide" nuk --
 check "options after a command" "--edition" nuk q --ed
 check "editions" "2003 2012 2016 2020 all" nuk --edition ""
 check "editions after =" "2012 2016" nuk --edition = 201

@@ -17,8 +17,11 @@ TEST(QCommand, TableShowsRoundedQWithSourceAndThreshold) {
     EXPECT_NE(lines[0].find("Threshold (MeV)"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("a + 12C -> p + 15N"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("-4.96549330  0.00000060"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("Q(p,a) of 15N"), std::string::npos) << lines[1];
-    EXPECT_NE(lines.back().find("AME2020 (mass.mas20 "), std::string::npos) << lines.back();
+    EXPECT_NE(lines[1].find("rct2 Q(p,a)"), std::string::npos) << lines[1];
+    EXPECT_NE(run.out.find("σ from:  rct2 Q(p,a)  reaction-energy table: Q(p,a) of 15N\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Data: AME2020 (mass.mas20 "), std::string::npos) << run.out;
     EXPECT_NE(lines.back().find("CODATA 2018"), std::string::npos) << lines.back();
 }
 
@@ -96,13 +99,17 @@ TEST(QCommand, JsonAndCsvWriteTheExactDecimalSum) {
 // AME2003 prints Q(p,a) of 15N as 4965.49 +- 0.00 keV: not a sigma of zero
 // but one below half the last digit; the masses give 0.00071 keV.
 TEST(QCommand, ASigmaTheFileRoundsToZeroIsNotShownAsZero) {
-    const NukRun table = RunNuk({"--edition", "2003", "q", "12C(a,p)"});
+    const NukRun table = RunNuk({"--wide", "--edition", "2003", "q", "12C(a,p)"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     const std::string row = table.Lines().at(1);
     EXPECT_NE(row.find("-4.96549000  0.00000071  reaction-energy table: Q(p,a) of 15N (σ below "
                        "the file's last digit)"),
               std::string::npos)
         << row;
+    const NukRun tagged = RunNuk({"--edition", "2003", "q", "12C(a,p)"});
+    EXPECT_NE(tagged.Lines().at(1).find("-4.96549000  0.00000071  0.00000071  rct2 Q(p,a) σ0"),
+              std::string::npos)
+        << tagged.out;
     const NukRun json = RunNuk({"--edition", "2003", "--json", "q", "12C(a,p)"});
     const auto object = json.JsonLines().at(0);
     EXPECT_GT(object["q"]["sigma"].get<double>(), 0.0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -84,7 +85,9 @@ TEST(TableWriter, RoundsFlagsAndAlignsOnThePoint) {
     // Sigma to two digits, the value to its place; '#' after an estimated value.
     EXPECT_NE(lines[1].find("4946.651 "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("0.012"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("tabulated S(n) (masses alone ±0.42)"), std::string::npos) << lines[1];
+    // A short source is shown as it is; the masses' sigma has its own column.
+    EXPECT_NE(lines[0].find("σ masses"), std::string::npos);
+    EXPECT_NE(lines[1].find("0.42  tabulated S(n)"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("-12350#"), std::string::npos) << lines[2];
     EXPECT_NE(lines[2].find("420"), std::string::npos) << lines[2];
     EXPECT_NE(lines[3].find('*'), std::string::npos) << lines[3];
@@ -93,6 +96,141 @@ TEST(TableWriter, RoundsFlagsAndAlignsOnThePoint) {
     const auto minus = lines[2].find("-12350#");
     EXPECT_EQ(minus + 6, point1) << "the integer parts end in the same column";
     EXPECT_EQ(lines.back(), "Data: test");
+}
+
+TEST(TableWriter, WideShowsTheMassesSigmaWithTheSource) {
+    const auto lines =
+        Lines(Written({OutputFormat::Table, EnergyUnit::keV, false, true}, TestRecords()));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].find("σ masses"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("tabulated S(n) (masses alone ±0.42)"), std::string::npos) << lines[1];
+}
+
+// Records of one sourced column, each with the source, tag and named tag given.
+std::string WrittenSources(const std::vector<std::array<std::string, 3>>& sources,
+                           bool wide = false) {
+    std::vector<Record> records;
+    for (const auto& [source, tag, named] : sources) {
+        Measure measure = KnownMeasure(1000.0, 1.0);
+        measure.source = source;
+        measure.sourceTag = tag;
+        measure.sourceTagNamed = named;
+        records.push_back({&TestSheet(),
+                           {std::string("row"), measure, std::monostate{}, std::monostate{}, false,
+                            std::monostate{}},
+                           "row"});
+    }
+    return Written({OutputFormat::Table, EnergyUnit::keV, false, wide}, records);
+}
+
+TEST(TableWriter, SourcesAreTagsExplainedUnderTheTable) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<std::string, 3>> sources;
+        std::vector<std::string> cells;   // the "σ from" column, row by row
+        std::vector<std::string> legend;  // the lines under the table
+    };
+    const Case cases[] = {
+        {"one source a tag",
+         {{"reaction-energy table: S(n) of 14C", "rct2 S(n)", "rct2 S(n) 14C"}},
+         {"rct2 S(n)"},
+         {"σ from:  rct2 S(n)  reaction-energy table: S(n) of 14C"}},
+        {"a tag of two sources names each",
+         {{"reaction-energy table: S(n) of 14C", "rct2 S(n)", "rct2 S(n) 14C"},
+          {"reaction-energy table: S(n) of t", "rct2 S(n)", "rct2 S(n) t"},
+          {"mass uncertainties in quadrature", "masses", "masses"}},
+         {"rct2 S(n) 14C", "rct2 S(n) t", "masses"},
+         {"σ from:  rct2 S(n) 14C  reaction-energy table: S(n) of 14C",
+          "         rct2 S(n) t    reaction-energy table: S(n) of t",
+          "         masses         mass uncertainties in quadrature"}},
+        {"the same source once in the legend",
+         {{"exact (the masses cancel)", "exact", "exact"},
+          {"exact (the masses cancel)", "exact", "exact"}},
+         {"exact", "exact"},
+         {"σ from:  exact  exact (the masses cancel)"}},
+        {"long words without a tag are numbered",
+         {{"a source described at some length", "", ""},
+          {"short words", "", ""},
+          {"another source described at length", "", ""},
+          {"a source described at some length", "", ""}},
+         {"[1]", "short words", "[2]", "[1]"},
+         {"σ from:  [1]  a source described at some length",
+          "         [2]  another source described at length"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Lines(WrittenSources(c.sources));
+        ASSERT_NE(lines.at(0).find("σ from"), std::string::npos) << c.name;
+        for (std::size_t r = 0; r < c.cells.size(); ++r) {
+            EXPECT_NE((lines.at(r + 1) + "  ").find("  " + c.cells[r] + "  "), std::string::npos)
+                << c.name << ": " << lines.at(r + 1);
+        }
+        const std::vector<std::string> legend(lines.begin() + 1 + c.cells.size(), lines.end() - 2);
+        EXPECT_EQ(legend, c.legend) << c.name;
+        const std::string wide = WrittenSources(c.sources, true);
+        EXPECT_EQ(wide.find("σ from:"), std::string::npos) << c.name;
+        for (const auto& source : c.sources) {
+            EXPECT_NE(wide.find(source[0]), std::string::npos) << c.name;
+        }
+    }
+}
+
+std::size_t Columns(const std::string& line) {
+    std::size_t columns = 0;
+    for (const char c : line) {
+        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return columns;
+}
+
+// The words of `text` in order, whatever the lines and blanks between them.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// A text column and a note too long for a terminal wrap at words within 120
+// columns, words and order kept; --wide keeps each on one line.
+TEST(TableWriter, LongTextsWrapAtWordsWithinATerminal) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += (i == 0 ? "" : " ") + std::string("α-word") + std::to_string(i);
+    }
+    const Record record{
+        &TestSheet(),
+        {text, KnownMeasure(1.0, 0.5), std::monostate{}, std::monostate{}, true, std::monostate{}},
+        "long"};
+    std::ostringstream out;
+    auto writer = MakeWriter(out, {OutputFormat::Table, EnergyUnit::keV}, {&TestSheet()});
+    writer->Write(record);
+    writer->Note("Note: " + text);
+    writer->Finish();
+    const auto lines = Lines(out.str());
+    std::string column;
+    std::string note;
+    bool inNote = false;
+    for (const auto& line : lines) {
+        EXPECT_LE(Columns(line), 120u) << line;
+        inNote = inNote || line.rfind("Note: ", 0) == 0;
+        if (inNote) {
+            note += line + " ";
+        } else if (line.rfind("α-word", 0) == 0) {
+            column += line.substr(0, line.find("  ")) + " ";
+        }
+    }
+    EXPECT_EQ(Words(column), Words(text)) << out.str();
+    EXPECT_EQ(Words(note), Words("Note: " + text)) << out.str();
+    EXPECT_GT(lines.size(), 4u) << "wrapped: " << out.str();
+
+    std::ostringstream whole;
+    writer = MakeWriter(whole, {OutputFormat::Table, EnergyUnit::keV, false, true}, {&TestSheet()});
+    writer->Write(record);
+    writer->Note("Note: " + text);
+    writer->Finish();
+    EXPECT_EQ(Lines(whole.str()).size(), 4u) << whole.str();
 }
 
 TEST(TableWriter, MeVShiftsTheDecimalPointExactly) {

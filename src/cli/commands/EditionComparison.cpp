@@ -57,7 +57,8 @@ Evaluated Evaluate(const reaction::Engine& engine, const std::string& input,
     }
     result.name = properties->name;
     const ame::Measured& excess = properties->massExcess;
-    result.value = Measure{excess.value, excess.sigma, excess.known(), excess.estimated(), {}, {}};
+    result.value = KnownMeasure(excess.value, excess.sigma, excess.estimated());
+    result.value->known = excess.known();
     return result;
 }
 

@@ -28,8 +28,8 @@ inline constexpr std::string_view kProgramFooter =
 
 // Under every command's help: the program's options serve every command.
 inline constexpr std::string_view kCommonOptionsHelp =
-    "The program's options --json, --csv, --unit, --edition, --table and --charge\n"
-    "may stand before or after the command.";
+    "The program's options --json, --csv, --wide, --unit, --edition, --table and\n"
+    "--charge may stand before or after the command.";
 
 inline constexpr std::string_view kNotationHelp =
     "Notation:\n"

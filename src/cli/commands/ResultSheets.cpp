@@ -153,6 +153,9 @@ Measure QMeasure(const reaction::QValue& q) {
     measure.sigma = q.sigmaKeV;
     measure.estimated = q.estimated;
     measure.source = reaction::SourceText(q);
+    auto tag = reaction::ShortSourceText(q);
+    measure.sourceTag = std::move(tag.bare);
+    measure.sourceTagNamed = std::move(tag.named);
     if (q.source == reaction::SigmaSource::ReactionTable ||
         q.source == reaction::SigmaSource::BetaColumn) {
         measure.quadratureSigma = q.quadratureSigmaKeV;

@@ -22,6 +22,12 @@ struct Measure {
     bool estimated = false;                 // rests on an estimated ("#") value
     std::string source;                     // where sigma comes from; empty when it needs no word
     std::optional<double> quadratureSigma;  // from the masses alone, beside a tabulated sigma
+    // A few characters that stand for `source` in a table, whose legend gives
+    // `source`; sourceTagNamed also names what it is of, for a table in which
+    // one tag would stand for several sources. Empty: the table shows `source`
+    // where it is short, else a numbered tag.
+    std::string sourceTag;
+    std::string sourceTagNamed;
 };
 
 // A number without uncertainty (a branching in percent, a half-life in seconds).
@@ -91,10 +97,10 @@ inline Column ShownTo(int place, Column column) {
 }
 
 inline Measure KnownMeasure(double value, double sigma, bool estimated = false) {
-    return {value, sigma, true, estimated, {}, {}};
+    return {value, sigma, true, estimated, {}, {}, {}, {}};
 }
 inline Measure UnknownMeasure() {
-    return {0.0, 0.0, false, false, {}, {}};
+    return {0.0, 0.0, false, false, {}, {}, {}, {}};
 }
 
 enum class SheetLayout {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "cli/output/SourceLegend.h"
 #include "cli/output/Writer.h"
 
 namespace nuk::cli {
@@ -12,6 +14,9 @@ namespace nuk::cli {
 // results of one kind is one table, numbers aligned on their decimal point,
 // sigma rounded to two significant digits, units in the header; an error
 // record stands where its input stood.
+// Unless lines are to be whole (--wide), no line is wider than a terminal
+// (kTerminalColumns): sources of sigma are tags explained under the table,
+// the widest texts wrap within their column, notes wrap at words.
 class TableWriter : public Writer {
 public:
     TableWriter(std::ostream& out, const WriterOptions& options);
@@ -25,6 +30,10 @@ private:
     void WriteRows(const std::vector<const Record*>& records);
     void WriteBlocks(const std::vector<const Record*>& records);
     void WriteError(const ErrorRecord& error);
+    // The legend of the sources of sigma under a table.
+    void WriteLegend(const SourceLegend& legend, bool withMassesSigma);
+    // A line for a person, wrapped at words unless lines are to be whole.
+    void WriteNote(std::string_view text);
 
     std::ostream& out_;
     WriterOptions options_;

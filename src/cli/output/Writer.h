@@ -35,6 +35,10 @@ struct WriterOptions {
     // Error records may come from a run that is not a batch (an argument that
     // failed among others): CSV gives them their columns too.
     bool withErrors = false;
+    // --wide: a table's lines as long as their contents, with the full words
+    // of where sigma comes from, instead of tags and a legend in lines that
+    // fit a terminal (kTerminalColumns).
+    bool wide = false;
 
     bool WritesErrors() const { return withLines || withErrors; }
 };
