@@ -62,22 +62,29 @@ struct Column {
 
 // Columns of each kind; Sourced and ForProgramsOnly adjust one.
 inline Column TextColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Text, {}, false, true, {}};
+    return {std::move(key), std::move(caption), ColumnKind::Text, {}, false, true, true, {}};
 }
 inline Column IntegerColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Integer, {}, false, true, {}};
+    return {std::move(key), std::move(caption), ColumnKind::Integer, {}, false, true, true, {}};
 }
 inline Column FlagColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Flag, {}, false, true, {}};
+    return {std::move(key), std::move(caption), ColumnKind::Flag, {}, false, true, true, {}};
 }
 inline Column RealColumn(std::string key, std::string caption, std::string unit) {
-    return {std::move(key), std::move(caption), ColumnKind::Real, std::move(unit), false, true, {}};
+    return {std::move(key),
+            std::move(caption),
+            ColumnKind::Real,
+            std::move(unit),
+            false,
+            true,
+            true,
+            {}};
 }
 inline Column EnergyColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::Energy, {}, false, true, {}};
+    return {std::move(key), std::move(caption), ColumnKind::Energy, {}, false, true, true, {}};
 }
 inline Column AtomicMassColumn(std::string key, std::string caption) {
-    return {std::move(key), std::move(caption), ColumnKind::AtomicMass, {}, false, true, {}};
+    return {std::move(key), std::move(caption), ColumnKind::AtomicMass, {}, false, true, true, {}};
 }
 inline Column Sourced(Column column) {
     column.sourced = true;
