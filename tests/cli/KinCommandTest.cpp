@@ -144,8 +144,14 @@ class KinNotes : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(KinNotes, SayWhatHolds) {
     const NukRun run = RunNuk(GetParam().arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, GetParam().says)) << run.out;
-    EXPECT_FALSE(Contains(run.out, GetParam().never)) << run.out;
+    // Notes wrap at words onto lines indented by two blanks: read them whole.
+    std::string notes = run.out;
+    for (std::size_t at = notes.find("\n  "); at != std::string::npos;
+         at = notes.find("\n  ", at)) {
+        notes.replace(at, 3, " ");
+    }
+    EXPECT_TRUE(Contains(notes, GetParam().says)) << notes;
+    EXPECT_FALSE(Contains(notes, GetParam().never)) << notes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
