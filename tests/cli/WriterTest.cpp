@@ -100,7 +100,7 @@ TEST(TableWriter, RoundsFlagsAndAlignsOnThePoint) {
 
 TEST(TableWriter, WideShowsTheMassesSigmaWithTheSource) {
     const auto lines =
-        Lines(Written({OutputFormat::Table, EnergyUnit::keV, false, true}, TestRecords()));
+        Lines(Written({OutputFormat::Table, EnergyUnit::keV, false, false, true}, TestRecords()));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].find("σ masses"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("tabulated S(n) (masses alone ±0.42)"), std::string::npos) << lines[1];
@@ -120,7 +120,7 @@ std::string WrittenSources(const std::vector<std::array<std::string, 3>>& source
                             std::monostate{}},
                            "row"});
     }
-    return Written({OutputFormat::Table, EnergyUnit::keV, false, wide}, records);
+    return Written({OutputFormat::Table, EnergyUnit::keV, false, false, wide}, records);
 }
 
 TEST(TableWriter, SourcesAreTagsExplainedUnderTheTable) {
@@ -226,7 +226,7 @@ TEST(TableWriter, LongTextsWrapAtWordsWithinATerminal) {
     EXPECT_GT(lines.size(), 4u) << "wrapped: " << out.str();
 
     std::ostringstream whole;
-    writer = MakeWriter(whole, {OutputFormat::Table, EnergyUnit::keV, false, true}, {&TestSheet()});
+    writer = MakeWriter(whole, {OutputFormat::Table, EnergyUnit::keV, false, false, true}, {&TestSheet()});
     writer->Write(record);
     writer->Note("Note: " + text);
     writer->Finish();
