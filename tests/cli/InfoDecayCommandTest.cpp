@@ -222,7 +222,7 @@ TEST(DecayCommand, TableGivesEachBranchingOnce) {
         }
     }
     EXPECT_EQ(sums, 1) << run.out;
-    const NukRun fission = RunNuk({"decay", "252Cf"});
+    const NukRun fission = RunNuk({"--wide", "decay", "252Cf"});
     EXPECT_NE(fission.out.find("fission: Q needs fragments"), std::string::npos) << fission.out;
 }
 
@@ -237,7 +237,7 @@ TEST(DecayCommand, TwoBodyEnergiesBesideQ) {
     EXPECT_NEAR(emitted + recoil, q, 1e-9);
     EXPECT_NEAR(emitted, 5.3044, 0.0001);
     EXPECT_GT(alpha["t_emitted"]["sigma"].get<double>(), 0.0);
-    const NukRun table = RunNuk({"--unit", "keV", "decay", "210Po"});
+    const NukRun table = RunNuk({"--wide", "--unit", "keV", "decay", "210Po"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     EXPECT_NE(table.Lines().at(0).find("T emitted (keV)"), std::string::npos) << table.out;
     EXPECT_NE(table.Lines().at(1).find("5304.386"), std::string::npos) << table.out;

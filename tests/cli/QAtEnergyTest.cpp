@@ -70,7 +70,7 @@ TEST(QAtEnergy, FusionGivesCentreOfMassEnergyAndExcitation) {
 }
 
 TEST(QAtEnergy, TableAndCsvShowTheEnergies) {
-    const NukRun table = RunNuk({"q", "48Ca + 208Pb -> 256No", "--energy", "220"});
+    const NukRun table = RunNuk({"--wide", "q", "48Ca + 208Pb -> 256No", "--energy", "220"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     const std::string header = table.Lines().at(0);
     for (const char* caption : {"Beam (MeV)", "E_cm (MeV)", "E* (MeV)", "E_cm + Q (MeV)"}) {
