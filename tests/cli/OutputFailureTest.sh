@@ -127,6 +127,8 @@ cp "$planted_module" "$planted/$private_folder/modules/nuk-pictures.so"
 cat >"$work/no-proc.sh" <<'SCRIPT'
 nuk=$1 planted=$2 table=$3
 mount -t tmpfs tmpfs /proc || exit 77
+# The leak checker reads /proc; without it a sanitized build aborts at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cd "$planted" || exit 2
 "$nuk" --json q '12C(a,p)' >"$planted.q.out" 2>"$planted.q.err"
 echo "q $?" >"$planted.status"
