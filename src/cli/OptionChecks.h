@@ -5,10 +5,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "format/TypedNumber.h"
 
 namespace nuk::cli {
 
@@ -54,13 +58,19 @@ CLI::Option* TakesNamedChoice(CLI::Option* option,
     return option->transform(NamedChoice(std::move(choices)))->type_name(names)->option_text(names);
 }
 
-// A finite number of at least 0: "-1 is not a number of at least 0".
-inline CLI::Validator NonNegativeNumber() {
+// A whole number of at least `least` (and at most `most` where given), in
+// decimal digits: CLI11 alone would also read "0x10" as 16.
+// "0x10 is not a whole number from 0 to 10", "-1 is not a whole number of at least 0".
+inline CLI::Validator WholeNumber(int least, std::optional<int> most = std::nullopt) {
+    const std::string range = most
+                                  ? "from " + std::to_string(least) + " to " + std::to_string(*most)
+                                  : "of at least " + std::to_string(least);
     return CLI::Validator(
-        [](std::string& input) -> std::string {
-            double value = 0.0;
-            if (!CLI::detail::lexical_cast(input, value) || !std::isfinite(value) || value < 0.0) {
-                return input + " is not a number of at least 0";
+        [least, most, range](std::string& input) -> std::string {
+            const std::optional<long long> value = ReadTypedInteger(input);
+            if (!value || *value < least || (most && *value > *most) ||
+                *value > std::numeric_limits<int>::max()) {
+                return input + " is not a whole number " + range;
             }
             return {};
         },

@@ -54,7 +54,7 @@ void AddSettings(CLI::App& app, Settings& settings) {
     app.add_option("--charge", settings.beamCharge,
                    "The beam's charge state for thresholds and kinematics (default fully "
                    "stripped; 0: a neutral atom)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(WholeNumber(0))
         ->option_text("Q");
 }
 

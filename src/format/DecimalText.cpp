@@ -12,6 +12,25 @@ namespace {
 
 constexpr int kMostDigitsShown = 15;  // DBL_DIG
 
+// Beyond these powers of ten a positional text is mostly zeros (1e-308 would
+// be three hundred of them): the shortest text then carries an exponent.
+constexpr int kSmallestPositionalPower = -9;
+constexpr int kLargestPositionalPower = 15;
+
+// "2.53e-10", "1e+20": the digits with one before the point.
+std::string ExponentText(const Decimal& number) {
+    std::string text = number.negative ? "-" : "";
+    text += number.digits.front();
+    if (number.digits.size() > 1) {
+        text += '.';
+        text.append(number.digits, 1);
+    }
+    const int power = number.leadingPower();
+    text += power < 0 ? "e-" : "e+";
+    text += std::to_string(std::abs(power));
+    return text;
+}
+
 void StripLeadingZeros(std::string& digits) {
     const auto first = digits.find_first_not_of('0');
     digits.erase(0, first == std::string::npos ? digits.size() - 1 : first);
@@ -138,7 +157,10 @@ RoundedValue RoundToUncertainty(const Decimal& value, const Decimal& sigma) {
             shown.digits.pop_back();
             ++shown.exponent;
         }
-        return {PlainText(shown), "0"};
+        const int power = shown.leadingPower();
+        const bool positional = shown.isZero() || (power >= kSmallestPositionalPower &&
+                                                   power <= kLargestPositionalPower);
+        return {positional ? PlainText(shown) : ExponentText(shown), "0"};
     }
     // Two significant digits: the last kept one is one place below the
     // leading digit, unless rounding carries into a new leading digit

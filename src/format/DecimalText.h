@@ -37,7 +37,8 @@ std::string PlainText(const Decimal& number);
 // A value and its uncertainty as shown to a person: the uncertainty to two
 // significant digits, the value to the same decimal place. With an
 // uncertainty of zero the value keeps up to fifteen significant digits (what
-// a double holds faithfully; beyond is binary noise) and sigma shows "0".
+// a double holds faithfully; beyond is binary noise) and sigma shows "0";
+// far from 1 (below 1e-9, above 1e15) it takes an exponent: "1e-308".
 struct RoundedValue {
     std::string value;
     std::string sigma;

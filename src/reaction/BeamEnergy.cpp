@@ -9,10 +9,22 @@
 
 namespace nuk::reaction {
 
+std::optional<Error> BeamEnergyError(double beamKeV) {
+    if (std::isnan(beamKeV) || beamKeV < 0.0) {
+        return Error{ErrorKind::Syntax, 0, "the beam energy must be 0 or more"};
+    }
+    if (beamKeV > kMostBeamKeV) {
+        return Error{
+            ErrorKind::Syntax, 0,
+            fmt::format("the beam energy must be at most {:g} MeV (1 PeV)", kMostBeamKeV / 1000.0)};
+    }
+    return std::nullopt;
+}
+
 Result<Collision, Error> CollisionOf(const Engine& engine, const Species& beam,
                                      const Species& target, double beamKeV) {
-    if (!std::isfinite(beamKeV) || beamKeV < 0.0) {
-        return Error{ErrorKind::Syntax, 0, "the beam energy must be 0 or more"};
+    if (auto error = BeamEnergyError(beamKeV)) {
+        return *error;
     }
     const std::optional<double> beamMass = BeamMassKeV(engine, beam);
     const std::optional<double> targetMass = TargetMassKeV(engine, target);

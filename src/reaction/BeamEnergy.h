@@ -17,8 +17,18 @@ struct Collision {
     double centreOfMassKeV = 0.0;  // E_cm = sqrt(s) - m1 - m2
 };
 
-// Fails for an energy that is negative or not a number, and for a body the
-// table has no mass for.
+// The largest beam energy computed: 10^9 MeV (1 PeV), above every beam of
+// nuclei an accelerator makes (lead ions in the largest collider carry about
+// 5.6e8 MeV); far beyond it, s = (m1 + m2)^2 + 2 m2 T leaves the range of
+// a double and every result would be infinite or not a number.
+inline constexpr double kMostBeamKeV = 1e12;
+
+// Why a laboratory beam energy cannot be computed: negative, not finite, or
+// above kMostBeamKeV; nullopt for one that can.
+std::optional<Error> BeamEnergyError(double beamKeV);
+
+// Fails for an energy that BeamEnergyError refuses, and for a body the table
+// has no mass for.
 Result<Collision, Error> CollisionOf(const Engine& engine, const Species& beam,
                                      const Species& target, double beamKeV);
 

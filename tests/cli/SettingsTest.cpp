@@ -58,7 +58,8 @@ TEST(Usage, ANamedChoiceTakesAnyCaseAndNamesTheChoicesWhenWrong) {
 
 TEST(Usage, ANegativeEnergyIsToldInWords) {
     const NukRun run = RunNuk({"kin", "7Li(p,n)7Be", "--energy", "-1"});
-    EXPECT_EQ(run.err.rfind("nuk: --energy: -1 is not a number of at least 0\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("nuk: --energy: -1 is not an energy of at least 0 in MeV", 0), 0u)
+        << run.err;
 }
 
 TEST(Usage, ABatchFileThatCannotBeReadIsNamed) {

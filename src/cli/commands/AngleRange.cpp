@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "format/DecimalText.h"
+#include "format/TypedNumber.h"
 
 namespace nuk::cli {
 
@@ -18,19 +19,10 @@ constexpr double kMostAngles = 200000.0;
 // noise of the steps' sum dropped.
 constexpr int kMeantDigits = 15;
 
-std::optional<double> ReadNumber(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 double Meant(double angle) {
     const Decimal exact = ToDecimal(angle);
     const std::string text = PlainText(RoundedAt(exact, exact.leadingPower() - (kMeantDigits - 1)));
-    return ReadNumber(text).value_or(angle);
+    return ReadTypedNumber(text).value_or(angle);
 }
 
 }  // namespace
@@ -40,7 +32,7 @@ std::optional<AngleRange> ReadAngles(const std::string& text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t colon = text.find(':', start);
-        const auto number = ReadNumber(std::string_view(text).substr(
+        const auto number = ReadTypedNumber(std::string_view(text).substr(
             start, colon == std::string::npos ? std::string::npos : colon - start));
         if (!number) {
             return std::nullopt;

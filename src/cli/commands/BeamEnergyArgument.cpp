@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "cli/output/ValueText.h"
+#include "format/TypedNumber.h"
+#include "reaction/BeamEnergy.h"
+
 namespace nuk::cli {
 
 namespace {
@@ -30,11 +34,11 @@ std::optional<BeamEnergyArgument> ReadBeamEnergy(std::string_view text) {
         energy.perNucleon = true;
         text = WithoutBlanks(text.substr(0, slash));
     }
-    std::string number(text);
-    if (number.empty() || !CLI::detail::lexical_cast(number, energy.MeV) ||
-        !std::isfinite(energy.MeV) || energy.MeV < 0.0) {
+    const std::optional<double> number = ReadTypedNumber(text);
+    if (!number || *number < 0.0) {
         return std::nullopt;
     }
+    energy.MeV = *number;
     return energy;
 }
 
@@ -51,13 +55,16 @@ CLI::Validator BeamEnergyText() {
 
 Result<double, std::string> BeamKeV(const BeamEnergyArgument& energy,
                                     const reaction::Species& beam) {
-    if (!energy.perNucleon) {
-        return energy.MeV * 1000.0;
-    }
-    if (!beam.IsNuclide()) {
+    if (energy.perNucleon && !beam.IsNuclide()) {
         return "an energy per nucleon (/u) needs a beam of nucleons, not " + reaction::Name(beam);
     }
-    return energy.MeV * 1000.0 * beam.A;
+    const double MeV = energy.perNucleon ? energy.MeV * beam.A : energy.MeV;
+    // The decimal point moved, not a multiplication: 1.8806 MeV is 1880.6 keV.
+    const double keV = FullValue(MeV, 3);
+    if (const auto error = reaction::BeamEnergyError(keV)) {
+        return error->message;
+    }
+    return keV;
 }
 
 }  // namespace nuk::cli

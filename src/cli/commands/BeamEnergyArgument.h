@@ -25,8 +25,9 @@ std::optional<BeamEnergyArgument> ReadBeamEnergy(std::string_view text);
 // The option's check: "abc is not an energy in MeV (E, or E/u per nucleon)".
 CLI::Validator BeamEnergyText();
 
-// The beam's kinetic energy in keV; a photon or an electron has no nucleons
-// to count (the reason, for the caller to word).
+// The beam's kinetic energy in keV; fails (with the reason, for the caller
+// to word) for a photon or an electron, which has no nucleons to count, and
+// beyond the largest energy the engine computes.
 Result<double, std::string> BeamKeV(const BeamEnergyArgument& energy,
                                     const reaction::Species& beam);
 

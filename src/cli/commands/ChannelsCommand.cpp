@@ -8,6 +8,7 @@
 
 #include "cli/OptionChecks.h"
 #include "cli/Session.h"
+#include "cli/commands/BeamEnergyArgument.h"
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
@@ -216,16 +217,18 @@ CLI::App* ChannelsCommand::Add(CLI::App& program) {
     command->add_option("ENTRANCE", entrance_, "Beam and target, e.g. 'p + 58Ni' or '58Ni(p,*)'")
         ->required();
     command->add_option("--max", maxEjectiles_, "Most particles emitted, 0 to 10 (default 3)")
-        ->check(CLI::Range(0, 10))
+        ->check(WholeNumber(0, 10))
         ->option_text("K");
     command
         ->add_option("--particles", particles_,
                      "The particles to emit, e.g. n,p,a (default n,p,d,t,h,a)")
         ->option_text("LIST");
     CLI::Option* energy =
-        command->add_option("--energy", energyMeV_, "Beam kinetic energy in MeV (lab)")
-            ->check(NonNegativeNumber())
-            ->option_text("E");
+        command
+            ->add_option("--energy", energy_,
+                         "Beam kinetic energy in MeV (lab), or per nucleon as E/u")
+            ->check(BeamEnergyText())
+            ->option_text("E|E/u");
     TakesNamedChoice<reaction::ChannelOrder>(
         command->add_option("--sort", order_, "Order of the channels (default q: highest Q first)"),
         {{"q", reaction::ChannelOrder::Q},
@@ -249,13 +252,18 @@ int ChannelsCommand::Run(Session& session) {
     }
     options.particles = particles.value();
     options.maxEjectiles = maxEjectiles_;
-    if (energyMeV_) {
-        options.beamKeV = *energyMeV_ * 1000.0;
-    }
     const auto entrance = reaction::ParseEntrance(*engine, entrance_);
     if (!entrance) {
         session.ReportError(entrance.error().message, entrance_, entrance.error().position);
         return kExitBadInput;
+    }
+    if (energy_) {
+        const auto beamKeV = BeamKeV(ReadBeamEnergy(*energy_).value(), entrance->projectile);
+        if (!beamKeV) {
+            session.ReportError(beamKeV.error());
+            return kExitBadInput;
+        }
+        options.beamKeV = beamKeV.value();
     }
     auto survey = reaction::SurveyChannels(*engine, entrance.value(), options);
     if (!survey) {

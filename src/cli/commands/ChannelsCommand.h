@@ -20,7 +20,7 @@ private:
     std::string entrance_;
     int maxEjectiles_ = 3;
     std::string particles_ = "n,p,d,t,h,a";
-    std::optional<double> energyMeV_;
+    std::optional<std::string> energy_;  // as written: "15" or "4.5/u"
     reaction::ChannelOrder order_ = reaction::ChannelOrder::Q;
     bool openOnly_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "cli/OptionChecks.h"
 #include "cli/Session.h"
+#include "cli/commands/BeamEnergyArgument.h"
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
@@ -231,10 +232,11 @@ CLI::App* KinCommand::Add(CLI::App& program) {
         "kin", "Two-body kinematics: lab energies of ejectile and residual against the angle");
     command->add_option("REACTION", reaction_, "A two-body reaction, e.g. '7Li(p,n)7Be'")
         ->required();
-    command->add_option("--energy", energyMeV_, "Beam kinetic energy in MeV (lab)")
+    command
+        ->add_option("--energy", energy_, "Beam kinetic energy in MeV (lab), or per nucleon as E/u")
         ->required()
-        ->check(NonNegativeNumber())
-        ->option_text("E");
+        ->check(BeamEnergyText())
+        ->option_text("E|E/u");
     command
         ->add_option("--angles", angles_,
                      "Ejectile lab angles in degrees, FROM:TO:STEP or one ANGLE (default 0:180:5)")
@@ -269,8 +271,12 @@ int KinCommand::Run(Session& session) {
         session.ReportError(twoBody.error().message, reaction_, twoBody.error().position);
         return kExitBadInput;
     }
-    // The decimal point moved, not a multiplication: 2.53e-8 MeV is 2.53e-5 keV.
-    const double beamKeV = FullValue(energyMeV_, 3);
+    const auto beamKeVOrWhy = BeamKeV(ReadBeamEnergy(energy_).value(), twoBody->beam);
+    if (!beamKeVOrWhy) {
+        session.ReportError(beamKeVOrWhy.error());
+        return kExitBadInput;
+    }
+    const double beamKeV = beamKeVOrWhy.value();
     const double sigma = evaluated->q.sigmaKeV;
     const reaction::TwoBodyMasses& masses = twoBody->masses;
     const Kinematics k{twoBody.value(),
@@ -288,7 +294,7 @@ int KinCommand::Run(Session& session) {
             session.ReportError(
                 fmt::format("nothing to draw: {} is closed at {} MeV, below its "
                             "threshold",
-                            reaction_, ShortRealText(energyMeV_)));
+                            reaction_, energy_));
             return kExitBadInput;
         }
         const plot::PictureEntries* const pictures = session.Pictures();

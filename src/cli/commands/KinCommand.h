@@ -18,7 +18,7 @@ public:
 
 private:
     std::string reaction_;
-    double energyMeV_ = 0.0;
+    std::string energy_;  // as written: "1.1" or "4.5/u"
     std::string angles_ = "0:180:5";
     std::string plot_;
 };
