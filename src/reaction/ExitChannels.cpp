@@ -331,6 +331,15 @@ Result<ChannelSurvey, Error> SurveyChannels(const Engine& engine, const Entrance
                      fmt::format("the number of emitted particles must be 0 to {}, not {}",
                                  kMostEjectiles, options.maxEjectiles)};
     }
+    const std::size_t channels =
+        EjectileMultisetCount(options.particles.size(), options.maxEjectiles);
+    if (channels > kMostChannels) {
+        return Error{
+            ErrorKind::Syntax, 0,
+            fmt::format("{} kinds of particle, up to {} emitted, make {} exit channels; "
+                        "at most {} are surveyed: name fewer particles or fewer emitted",
+                        options.particles.size(), options.maxEjectiles, channels, kMostChannels)};
+    }
     ChannelSurvey survey;
     survey.entrance = entrance;
     const std::optional<double> projectileMass = BeamMassKeV(engine, entrance.projectile);

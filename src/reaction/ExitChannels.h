@@ -96,6 +96,12 @@ Result<ChannelSurvey, Error> SurveyChannels(const Engine& engine, const Entrance
 // The number of multisets of 1..K particles from n kinds: C(n + K, K) - 1.
 std::size_t EjectileMultisetCount(std::size_t kinds, int maxEjectiles);
 
+// The most exit channels one survey builds: every kind of particle and every
+// count of emitted particles multiply them (23 kinds, up to 10 emitted, are
+// 92,561,040 channels and gigabytes); a survey that would make more is
+// refused before it starts, with their number.
+inline constexpr std::size_t kMostChannels = 250000;
+
 enum class ChannelOrder : unsigned char {
     Q,          // highest Q first
     Threshold,  // lowest threshold first (exoergic channels at 0), then highest Q

@@ -233,6 +233,30 @@ TEST(ExitChannels, ParticleSetAndLimit) {
     EXPECT_EQ(fused.channels.front().notation(), "238U(a,g)242Pu");
 }
 
+// Counted before they are built: 23 kinds up to 10 emitted ran 80 s and took
+// 7.3 GB before the bound.
+TEST(ExitChannels, ASurveyBeyondTheBoundIsRefusedWithItsCount) {
+    const Engine engine(ShippedTable2020());
+    SurveyOptions options;
+    options.particles = ParseParticleSet(
+                            "n,p,d,t,h,a,6He,6Li,7Li,7Be,8Li,9Be,10Be,10B,11B,11C,12C,"
+                            "13C,14C,14N,15N,16O,17O")
+                            .value();
+    ASSERT_EQ(options.particles.size(), 23u);
+    options.maxEjectiles = 10;
+    const Result<Entrance, Error> entrance = ParseEntrance(engine, "a + 238U");
+    ASSERT_TRUE(entrance.ok());
+    const auto refused = SurveyChannels(engine, entrance.value(), options);
+    ASSERT_FALSE(refused.ok());
+    // C(33, 10) - 1 multisets.
+    EXPECT_EQ(EjectileMultisetCount(23, 10), 92561039u);
+    EXPECT_NE(refused.error().message.find("make 92561039 exit channels; at most 250000"),
+              std::string::npos)
+        << refused.error().message;
+    options.maxEjectiles = 3;  // C(26, 3) - 1 = 2599: surveyed
+    EXPECT_TRUE(SurveyChannels(engine, entrance.value(), options).ok());
+}
+
 struct BadInput {
     const char* name;
     const char* text;
