@@ -101,21 +101,24 @@ bool Session::Load() {
         return false;
     }
     table_.emplace(std::move(table).value());
-    return dataFolder_.empty() || ReadNubase();
+    if (!dataFolder_.empty()) {
+        ReadNubase();
+    }
+    return true;
 }
 
-bool Session::ReadNubase() {
-    if (nubaseText_ || nubase_) {
-        return true;
+void Session::ReadNubase() {
+    if (nubaseText_ || nubase_ || nubaseError_) {
+        return;
     }
     auto text = ame::ReadTextFile(ame::NubaseFileIn(dataFolder_), readBuffer_);
     if (!text) {
-        ReportError("cannot use NUBASE " + LoadErrorText(text.error()));
-        return false;
+        // Told by the questions that need NUBASE, which the others answer without.
+        nubaseError_ = "cannot use NUBASE " + LoadErrorText(text.error());
+        return;
     }
     nubaseSource_ = text->source;
     nubaseText_.emplace(std::move(text).value());
-    return true;
 }
 
 Result<const ame::Nubase*, std::string> Session::ParsedNubase() {
@@ -139,7 +142,9 @@ Result<const ame::Nubase*, std::string> Session::ParsedNubase() {
 }
 
 reaction::NubaseAccess Session::NubaseOnDemand() {
-    return reaction::NubaseAccess{[this] { return ParsedNubase(); }, nubaseSource_};
+    return reaction::NubaseAccess{
+        [this] { return ParsedNubase(); },
+        nubaseError_ ? std::nullopt : std::optional<ame::SourceFile>(nubaseSource_)};
 }
 
 struct Session::Edition {
@@ -166,9 +171,7 @@ const reaction::Engine* Session::EditionEngine(int year) {
         ReportError("cannot use the mass table " + LoadErrorText(table.error()));
         return nullptr;
     }
-    if (!ReadNubase()) {
-        return nullptr;
-    }
+    ReadNubase();
     edition = std::make_unique<Edition>(Edition{std::move(table).value(), nullptr});
     edition->engine = std::make_unique<reaction::Engine>(edition->table, NubaseOnDemand(),
                                                          ChargeStatesOf(settings_));

@@ -102,10 +102,10 @@ private:
     // The files' bytes, one after another, in the room of the largest.
     ame::ReadBuffer readBuffer_;
     std::optional<ame::Table> table_;
-    // NUBASE is read with the table, so that a missing or unreadable file
-    // fails every command alike and its hash is in every result; it is
-    // parsed at the first question that needs it (one of an isomer, a
-    // half-life or a decay), and then kept, or its fault.
+    // NUBASE is read with the table (one read buffer for both) and parsed
+    // at the first question that needs it (one of an isomer, a half-life or
+    // a decay), then kept, or its fault: a missing or unreadable file fails
+    // only the questions that need it, which say why.
     ame::SourceFile nubaseSource_;
     std::optional<ame::TextFile> nubaseText_;
     std::optional<ame::Nubase> nubase_;
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<reaction::Engine> engine_;
     PictureModule pictures_;
 
-    bool ReadNubase();
+    void ReadNubase();
     Result<const ame::Nubase*, std::string> ParsedNubase();
     reaction::NubaseAccess NubaseOnDemand();
     struct Edition;

@@ -303,7 +303,7 @@ EngineProvenance Engine::provenance() const {
     EngineProvenance provenance;
     provenance.table = table_.provenance();
     if (nubase_) {
-        provenance.nubase = nubase_->source;
+        provenance.nubase = nubase_->source;  // none for a file that could not be read
     }
     provenance.constants = kConstantsName;
     return provenance;

@@ -49,8 +49,9 @@ struct NubaseAccess {
     // every question that needs NUBASE; it takes the file apart once and
     // keeps what it made (or its fault), without touching the file again.
     std::function<Result<const ame::Nubase*, std::string>()> load;
-    // The file, for every result's provenance: known before it is read.
-    ame::SourceFile source;
+    // The file, for every result's provenance: known before it is read;
+    // none when it could not be read (and so is in no result).
+    std::optional<ame::SourceFile> source;
 };
 
 class Engine {

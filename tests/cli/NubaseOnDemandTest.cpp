@@ -1,7 +1,7 @@
 // NUBASE is read with the mass table but parsed only for a question that
 // needs it. With a damaged NUBASE, what needs it fails with the reader's
-// sentence and exit code 1; what does not is answered; a missing NUBASE
-// still fails every command.
+// sentence and exit code 1; what does not is answered, a missing NUBASE
+// alike.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,15 +98,31 @@ TEST(DamagedNubase, BatchAnswersWhatNeedsNoNubase) {
     EXPECT_EQ(objects[2]["kind"], "reaction") << "a decay's Q needs no NUBASE";
 }
 
-TEST(MissingNubase, FailsEveryCommandAsBefore) {
+// A copy of the mass tables without NUBASE, as the shipped data or as a
+// --table: before, every command failed, also a Q of ground states.
+TEST(MissingNubase, FailsOnlyWhatNeedsIt) {
     const nuk::test::TempFolder folder;
     MakeDataFolder(folder, "");
-    const NukRun run = RunNuk({"q", "12C(a,p)"}, {}, folder.path());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("nuk: cannot use NUBASE ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("nubase2020.txt: The file does not exist."), std::string::npos)
-        << run.err;
+    const std::string table = (folder.path() / "mass.mas20").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"q", "12C(a,p)"},
+          std::vector<std::string>{"--table", table, "q", "12C(a,p)"}}) {
+        SCOPED_TRACE(arguments.front());
+        const NukRun answered = RunNuk(arguments, {}, folder.path());
+        EXPECT_EQ(answered.exitCode, 0) << answered.err;
+        EXPECT_EQ(answered.err, "");
+        EXPECT_NE(answered.out.find("a + 12C -> p + 15N"), std::string::npos) << answered.out;
+        EXPECT_EQ(answered.out.find("NUBASE2020"), std::string::npos) << "not used, not named";
+    }
+    const NukRun info = RunNuk({"info", "60Co"}, {}, folder.path());
+    EXPECT_EQ(info.exitCode, 1);
+    EXPECT_EQ(info.err.rfind("nuk: the half-life and decays of 60Co are in NUBASE2020: cannot use "
+                             "NUBASE ",
+                             0),
+              0u)
+        << info.err;
+    EXPECT_NE(info.err.find("nubase2020.txt: The file does not exist."), std::string::npos)
+        << info.err;
 }
 
 }  // namespace
