@@ -65,18 +65,57 @@ TEST(BatchCommand, CsvDropsNothing) {
         << lines[3];
 }
 
-TEST(BatchCommand, CsvHeaderHasTheColumnsOfWhatWasWritten) {
+// Rows go out as they come, so the header cannot wait to see which kinds
+// were written: it has the columns of every kind a batch may write.
+TEST(BatchCommand, CsvHeaderIsTheSameWhateverTheInput) {
     const NukRun reactions = RunNuk({"--csv", "batch"}, "12C(a,p)\n238U(a)\n");
     ASSERT_EQ(reactions.exitCode, 0) << reactions.err;
-    const auto lines = reactions.Lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find(",q_MeV,"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].find("mass_excess"), std::string::npos) << "no nuclide was written";
     const NukRun nuclides = RunNuk({"--csv", "batch"}, "60Co\n");
     ASSERT_EQ(nuclides.exitCode, 0) << nuclides.err;
-    EXPECT_EQ(nuclides.Lines().at(0).find(",q_MeV,"), std::string::npos)
-        << "no reaction was written";
-    EXPECT_NE(nuclides.Lines().at(0).find(",mass_excess_MeV,"), std::string::npos);
+    const auto header = reactions.Lines().at(0);
+    EXPECT_EQ(header, nuclides.Lines().at(0));
+    EXPECT_NE(header.find(",q_MeV,"), std::string::npos) << header;
+    EXPECT_NE(header.find(",mass_excess_MeV,"), std::string::npos) << header;
+    EXPECT_EQ(reactions.Lines().size(), 3u);
+}
+
+// A line no reaction could fill (a file that is no list, /dev/zero) is not
+// held: one error record, and the batch goes on.
+TEST(BatchCommand, ALineBeyondTheBoundIsAnErrorRecordAndTheRestGoesOn) {
+    const std::string input = "60Co\n" + std::string(1000000, 'x') + "\n12C(a,p)\n12C(a,p) # " +
+                              std::string(10000, 'c') + "\n";
+    const NukRun run = RunNuk({"--json", "batch"}, input);
+    EXPECT_EQ(run.exitCode, 1);
+    const auto objects = run.JsonLines();
+    ASSERT_EQ(objects.size(), 4u) << run.out.substr(0, 500);
+    EXPECT_EQ(objects[1]["kind"], "error");
+    EXPECT_EQ(objects[1]["line"], 2);
+    EXPECT_EQ(objects[1]["input"], std::string(40, 'x') + "…");
+    EXPECT_EQ(objects[1]["error"],
+              "the line is longer than 4096 characters: no reaction is; it was not read");
+    EXPECT_EQ(objects[2]["line"], 3);
+    EXPECT_EQ(objects[2]["kind"], "reaction");
+    EXPECT_EQ(objects[3]["kind"], "reaction") << "a long comment is no long reaction";
+}
+
+// A long batch is written in tables of a few thousand lines, each aligned
+// in itself: memory stays bounded and nothing is dropped.
+TEST(BatchCommand, ALongTableIsWrittenInBlocks) {
+    std::string input;
+    const std::size_t lines = 5000;
+    for (std::size_t i = 0; i < lines; ++i) {
+        input += i % 2 == 0 ? "12C(a,p)\n" : "7Li(p,n)\n";
+    }
+    const NukRun run = RunNuk({"batch"}, input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::size_t headers = 0;
+    std::size_t rows = 0;
+    for (const auto& line : run.Lines()) {
+        headers += line.find("Reaction") != std::string::npos ? 1 : 0;
+        rows += line.find(" -> ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(headers, 2u) << "4096 results, then the rest";
+    EXPECT_EQ(rows, lines);
 }
 
 TEST(BatchCommand, TableDropsNothing) {

@@ -1,10 +1,12 @@
 #include "cli/commands/BatchCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <streambuf>
 
+#include "cli/DescriptorInput.h"
 #include "cli/Session.h"
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/HelpTexts.h"
@@ -27,6 +29,38 @@ std::string_view Trimmed(std::string_view text) {
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
+
+enum class LineRead { Whole, TooLong, End };
+
+// The next line of `in` without its end, at most `most` characters of it
+// kept; the rest of a longer line is read past.
+LineRead ReadBoundedLine(std::streambuf& in, std::string& line, std::size_t most) {
+    line.clear();
+    bool any = false;
+    bool tooLong = false;
+    for (;;) {
+        const auto c = in.sbumpc();
+        if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) {
+            break;
+        }
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() < most) {
+            line.push_back(std::char_traits<char>::to_char_type(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    if (!any) {
+        return LineRead::End;
+    }
+    return tooLong ? LineRead::TooLong : LineRead::Whole;
+}
+
+// What an error record of a line too long shows of it.
+constexpr std::size_t kLongLineShown = 40;
 
 }  // namespace
 
@@ -68,15 +102,16 @@ int BatchCommand::Run(Session& session) {
     if (file_ == "-") {
         return RunBatch(session, session.streams().in);
     }
-    std::ifstream input(file_, std::ios::binary);
+    std::string reason;
+    std::optional<InputFile> input = InputFile::Open(file_, reason);
     if (!input) {
-        session.ReportError("cannot read " + file_);
+        session.ReportError("cannot read " + file_ + ": " + reason);
         return kExitBadInput;
     }
-    return RunBatch(session, input);
+    return RunBatch(session, input->stream(), file_);
 }
 
-int RunBatch(Session& session, std::istream& input) {
+int RunBatch(Session& session, std::istream& input, const std::string& name) {
     const reaction::Engine* engine = session.Engine();
     if (engine == nullptr) {
         return kExitBadInput;
@@ -90,7 +125,18 @@ int RunBatch(Session& session, std::istream& input) {
     std::size_t firstFailure = 0;
     std::string line;
     bool anyThreshold = false;
-    while (std::getline(input, line)) {
+    std::ostream& out = session.streams().out;
+    // A failed write ends the batch: nobody reads the rest (a closed pipe).
+    for (LineRead read; !out.bad();) {
+        // Before waiting for more input, what has been answered goes out: a
+        // program that writes a line and reads its answer gets it.
+        if (input.rdbuf()->in_avail() <= 0) {
+            out.flush();
+        }
+        read = ReadBoundedLine(*input.rdbuf(), line, kLongestBatchLine);
+        if (read == LineRead::End) {
+            break;
+        }
         ++lineNumber;
         // "#" starts a comment, on a line of its own or after a reaction.
         const std::string_view text = Trimmed(std::string_view(line).substr(0, line.find('#')));
@@ -107,6 +153,18 @@ int RunBatch(Session& session, std::istream& input) {
                 firstFailure = lineNumber;
             }
         };
+        // A comment may run on: only what comes before it is read.
+        if (read == LineRead::TooLong && line.find('#') == std::string::npos) {
+            writer->Write(ErrorRecord{lineNumber, std::string(text.substr(0, kLongLineShown)) + "…",
+                                      "the line is longer than " +
+                                          std::to_string(kLongestBatchLine) +
+                                          " characters: no reaction is; it was not read",
+                                      std::nullopt});
+            if (failures++ == 0) {
+                firstFailure = lineNumber;
+            }
+            continue;
+        }
         if (LooksLikeReaction(text)) {
             auto result = EvaluateReaction(*engine, text);
             if (!result) {
@@ -135,6 +193,11 @@ int RunBatch(Session& session, std::istream& input) {
     }
     writer->Note("Data: " + provenance);
     writer->Finish();
+    // What was read is answered, and then why the rest was not.
+    if (const auto reason = ReadFailureReason(input)) {
+        session.ReportError("cannot read " + name + ": " + *reason);
+        return kExitBadInput;
+    }
     if (failures > 0) {
         session.ReportError(std::to_string(failures) + " of " + std::to_string(results) +
                             " lines could not be computed (the first: line " +

@@ -20,10 +20,8 @@ bool IsMeasure(ColumnKind kind) {
 
 CsvWriter::CsvWriter(std::ostream& out, const WriterOptions& options,
                      std::vector<const Sheet*> sheets)
-    : out_(out), options_(options), sheets_(std::move(sheets)), waiting_(sheets_.size() > 1) {
-    if (!waiting_) {
-        UseColumnsOf(sheets_);
-    }
+    : out_(out), options_(options), sheets_(std::move(sheets)) {
+    UseColumnsOf(sheets_);
 }
 
 void CsvWriter::UseColumnsOf(const std::vector<const Sheet*>& sheets) {
@@ -135,18 +133,10 @@ void CsvWriter::WriteHeaderOnce() {
 }
 
 void CsvWriter::Write(const Record& record) {
-    if (waiting_) {
-        waitingRows_.emplace_back(record);
-        return;
-    }
     WriteRow(record);
 }
 
 void CsvWriter::Write(const ErrorRecord& error) {
-    if (waiting_) {
-        waitingRows_.emplace_back(error);
-        return;
-    }
     WriteRow(error);
 }
 
@@ -227,25 +217,6 @@ void CsvWriter::WriteRow(const ErrorRecord& error) {
 }
 
 void CsvWriter::Finish() {
-    if (waiting_) {
-        std::vector<const Sheet*> written;
-        for (const Sheet* sheet : sheets_) {
-            const bool used =
-                std::any_of(waitingRows_.begin(), waitingRows_.end(), [sheet](const auto& row) {
-                    const auto* record = std::get_if<Record>(&row);
-                    return record != nullptr && record->sheet == sheet;
-                });
-            if (used) {
-                written.push_back(sheet);
-            }
-        }
-        UseColumnsOf(written);
-        waiting_ = false;
-        for (const auto& row : waitingRows_) {
-            std::visit([this](const auto& r) { WriteRow(r); }, row);
-        }
-        waitingRows_.clear();
-    }
     WriteHeaderOnce();
     out_.flush();
 }

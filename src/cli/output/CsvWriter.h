@@ -2,17 +2,16 @@
 
 #include <iosfwd>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cli/output/Writer.h"
 
 namespace nuk::cli {
 
-// CSV (RFC 4180): a header row, then one row per result. Where a run may
-// write several kinds of result (batch), the header is the union of the
-// columns of the kinds it did write, so the rows wait for Finish; a "kind"
-// column tells them apart. Otherwise rows are written as they come.
+// CSV (RFC 4180): a header row, then one row per result, written as it
+// comes. Where a run may write several kinds of result (batch), the header
+// is the union of the columns of every kind it may write, the same whatever
+// the input, and a "kind" column tells the rows apart.
 class CsvWriter : public Writer {
 public:
     CsvWriter(std::ostream& out, const WriterOptions& options, std::vector<const Sheet*> sheets);
@@ -44,8 +43,6 @@ private:
     std::ostream& out_;
     WriterOptions options_;
     std::vector<const Sheet*> sheets_;  // every kind the run may write, in column order
-    bool waiting_ = false;              // rows wait for Finish to know the header
-    std::vector<std::variant<Record, ErrorRecord>> waitingRows_;
     std::vector<std::string> header_;
     std::vector<Field> fields_;  // one per header column between the leading ones and the errors
     std::vector<SheetFields> sheetFields_;

@@ -246,23 +246,30 @@ TableWriter::TableWriter(std::ostream& out, const WriterOptions& options)
 
 void TableWriter::Write(const Record& record) {
     entries_.emplace_back(record);
+    WriteFullBlock();
 }
 
 void TableWriter::Write(const ErrorRecord& error) {
     entries_.emplace_back(error);
+    WriteFullBlock();
 }
 
 void TableWriter::Note(std::string_view text) {
     notes_.emplace_back(text);
 }
 
-void TableWriter::Finish() {
-    bool first = true;
+void TableWriter::WriteFullBlock() {
+    if (entries_.size() >= kRecordsPerBlock) {
+        WriteEntries();
+    }
+}
+
+void TableWriter::WriteEntries() {
     for (std::size_t i = 0; i < entries_.size();) {
-        if (!first) {
+        if (anyWritten_) {
             out_ << '\n';
         }
-        first = false;
+        anyWritten_ = true;
         if (const auto* error = std::get_if<ErrorRecord>(&entries_[i])) {
             WriteError(*error);
             ++i;
@@ -284,7 +291,12 @@ void TableWriter::Finish() {
             WriteBlocks(records);
         }
     }
-    if (!notes_.empty() && !first) {
+    entries_.clear();
+}
+
+void TableWriter::Finish() {
+    WriteEntries();
+    if (!notes_.empty() && anyWritten_) {
         out_ << '\n';
     }
     for (const auto& note : notes_) {

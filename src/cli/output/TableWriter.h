@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string_view>
 #include <variant>
@@ -17,8 +18,13 @@ namespace nuk::cli {
 // Unless lines are to be whole (--wide), no line is wider than a terminal
 // (kTerminalColumns): sources of sigma are tags explained under the table,
 // the widest texts wrap within their column, notes wrap at words.
+// A long run (a batch of a million lines) is written in tables of at most
+// kRecordsPerBlock results, each aligned within itself, so that memory stays
+// bounded and the first results come before the last are computed.
 class TableWriter : public Writer {
 public:
+    static constexpr std::size_t kRecordsPerBlock = 4096;
+
     TableWriter(std::ostream& out, const WriterOptions& options);
 
     void Write(const Record& record) override;
@@ -27,6 +33,9 @@ public:
     void Finish() override;
 
 private:
+    void WriteFullBlock();
+    // The results held so far, as tables, and then no more held.
+    void WriteEntries();
     void WriteRows(const std::vector<const Record*>& records);
     void WriteBlocks(const std::vector<const Record*>& records);
     void WriteError(const ErrorRecord& error);
@@ -39,6 +48,7 @@ private:
     WriterOptions options_;
     std::vector<std::variant<Record, ErrorRecord>> entries_;
     std::vector<std::string> notes_;
+    bool anyWritten_ = false;
 };
 
 }  // namespace nuk::cli
