@@ -44,7 +44,9 @@ Sheet ChannelSheet(const std::vector<Species>& charged, bool withEnergy, EnergyU
         ForProgramsOnly(EnergyColumn("threshold_nonrelativistic", "Threshold, non-relativistic")));
     if (withEnergy) {
         columns.push_back(FlagColumn("open", "Open"));
-        columns.push_back(ShownTo(kElectronvoltPlace, EnergyColumn("available", "E_cm + Q")));
+        // Its sigma is Q's (E_cm is exact): the table shows it once, in Q's column.
+        columns.push_back(SigmaForProgramsOnly(
+            ShownTo(kElectronvoltPlace, EnergyColumn("available", "E_cm + Q"))));
         columns.push_back(ForProgramsOnly(EnergyColumn("above_threshold", "E - threshold")));
     }
     columns.push_back(

@@ -34,6 +34,8 @@ std::pair<std::string_view, std::string_view> AtPoint(std::string_view text) {
 
 enum class Align { Left, Point };
 
+constexpr std::string_view kMassesSigma = "σ masses";
+
 // One column as printed; a Measure column of the records gives up to three.
 struct PrintColumn {
     std::string header;
@@ -180,14 +182,16 @@ void WriteLine(std::ostream& out, const std::vector<std::string>& parts) {
 // Fits a line in `most` columns where it can: first the headers wider than
 // their cells go on two or more lines, the one that gives most room first;
 // then the widest texts that may wrap are narrowed and go on in lines beneath.
+std::size_t LineWidth(const std::vector<PrintColumn>& columns) {
+    std::size_t sum = 2 * (columns.size() - 1);
+    for (const auto& column : columns) {
+        sum += column.width();
+    }
+    return sum;
+}
+
 void FitColumns(std::vector<PrintColumn>& columns, std::size_t most) {
-    const auto total = [&columns] {
-        std::size_t sum = 2 * (columns.size() - 1);
-        for (const auto& column : columns) {
-            sum += column.width();
-        }
-        return sum;
-    };
+    const auto total = [&columns] { return LineWidth(columns); };
     while (total() > most) {
         PrintColumn* roomiest = nullptr;
         std::size_t room = 0;
@@ -357,7 +361,7 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
         PrintColumn value{
             column.caption + " (" + ShownUnit(column, options_.unit) + ")", Align::Point, {}};
         PrintColumn sigma{"σ", Align::Point, {}};
-        PrintColumn masses{"σ masses", Align::Point, {}};
+        PrintColumn masses{std::string(kMassesSigma), Align::Point, {}};
         PrintColumn source{"σ from", Align::Left, {}};
         for (const Record* record : records) {
             const auto* measure = std::get_if<Measure>(&record->cells[c]);
@@ -397,6 +401,19 @@ void TableWriter::WriteRows(const std::vector<const Record*>& records) {
     }
     if (!wide) {
         FitColumns(columns, kTerminalColumns);
+        // Still too wide (Q of many precisions, as in the channels of a
+        // heavy target): the sigma of the masses beside a tabulated one is
+        // the column to miss; --wide, JSON and CSV keep it.
+        if (LineWidth(columns) > kTerminalColumns && withMassesSigma) {
+            std::erase_if(columns, [](const PrintColumn& c) { return c.header == kMassesSigma; });
+            withMassesSigma = false;
+            for (auto& column : columns) {
+                column.headerLines = {column.header};
+                column.wraps = false;
+                column.Measure();
+            }
+            FitColumns(columns, kTerminalColumns);
+        }
     }
     std::size_t headerHeight = 1;
     for (const auto& column : columns) {
