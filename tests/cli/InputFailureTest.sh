@@ -42,18 +42,22 @@ expect closed-input 1 '^nuk: cannot read the standard input: Bad file descriptor
 
 # A read error after the first block: the lines of that block are answered.
 for ((i = 0; i < 10000; i++)); do echo '12C(a,p)'; done >"$work/lines"
-if strace -qq -o /dev/null -P "$work/lines" -e trace=read -e inject=read:error=EIO:when=2+ \
-    "$nuk" --csv batch "$work/lines" >"$work/out" 2>"$work/err"; then
-    status=0
+if [[ $sanitized == ON ]]; then
+    echo "skip read-error (the leak checker does not work under a tracer)"
 else
-    status=$?
-fi
-if grep -q 'strace' "$work/err"; then
-    echo "skip read-error (strace cannot trace here: $(head -1 "$work/err"))"
-else
-    expect read-error 1 "^nuk: cannot read $work/lines: Input/output error$"
-    answered=$(grep -c '^[0-9]*,reaction,"12C(a,p)",' "$work/out")
-    ((answered > 1000 && answered < 10000)) || fail read-error-kept "$answered lines answered"
+    if strace -qq -o /dev/null -P "$work/lines" -e trace=read -e inject=read:error=EIO:when=2+ \
+        "$nuk" --csv batch "$work/lines" >"$work/out" 2>"$work/err"; then
+        status=0
+    else
+        status=$?
+    fi
+    if grep -q 'strace' "$work/err"; then
+        echo "skip read-error (strace cannot trace here: $(head -1 "$work/err"))"
+    else
+        expect read-error 1 "^nuk: cannot read $work/lines: Input/output error$"
+        answered=$(grep -c '^[0-9]*,reaction,"12C(a,p)",' "$work/out")
+        ((answered > 1000 && answered < 10000)) || fail read-error-kept "$answered lines answered"
+    fi
 fi
 
 # An endless line is one error record, read past in bounded memory; the

@@ -2,14 +2,16 @@
 # The real nuk where its output cannot be written (a full device, a closed
 # output, a pipe whose reader has gone, a full disk under a picture) and
 # started in a folder that holds data and a module of someone else's.
-#   OutputFailureTest.sh NUK PLANTED_MODULE PRIVATE_FOLDER
+#   OutputFailureTest.sh NUK PLANTED_MODULE PRIVATE_FOLDER SANITIZED
 # PRIVATE_FOLDER: where the pictures module lies below the prefix
-# (lib/nuklidoran2). Cases that need a mount namespace are skipped where
+# (lib/nuklidoran2); SANITIZED: ON for a build with sanitizers, which cannot
+# run without /proc. Cases that need a mount namespace are skipped where
 # one cannot be had.
 
 nuk=$1
 planted_module=$2
 private_folder=$3
+sanitized=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -127,8 +129,6 @@ cp "$planted_module" "$planted/$private_folder/modules/nuk-pictures.so"
 cat >"$work/no-proc.sh" <<'SCRIPT'
 nuk=$1 planted=$2 table=$3
 mount -t tmpfs tmpfs /proc || exit 77
-# The leak checker reads /proc; without it a sanitized build aborts at exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cd "$planted" || exit 2
 "$nuk" --json q '12C(a,p)' >"$planted.q.out" 2>"$planted.q.err"
 echo "q $?" >"$planted.status"
@@ -142,10 +142,17 @@ os.execve(fd, ["nuk", "q", "12C(a,p)"], dict(os.environ))' "$nuk" >/dev/null 2>"
     echo "fd $?" >>"$planted.status"
 fi
 SCRIPT
-in_namespace bash "$work/no-proc.sh" "$nuk" "$planted" "$table"
-status=$?
+if [[ $sanitized == ON ]]; then
+    # The sanitizers read their options and check for leaks through /proc.
+    status=78
+else
+    in_namespace bash "$work/no-proc.sh" "$nuk" "$planted" "$table"
+    status=$?
+fi
 if [[ $status == 77 ]]; then
     echo "skip no-proc (no mount namespace)"
+elif [[ $status == 78 ]]; then
+    echo "skip no-proc (a sanitized build needs /proc)"
 else
     [[ ! -e $planted/planted-module-ran ]] || fail no-proc-module "the planted module ran"
     grep -q '^q 0$' "$work/planted.status" || fail no-proc-q "$(cat "$work/planted.q.err")"
