@@ -24,7 +24,9 @@ const Sheet& ReactionAtEnergySheet() {
         auto& columns = atEnergy.columns;
         columns.insert(
             columns.end() - 1,
-            {EnergyColumn("beam_energy", "Beam"), EnergyColumn("cm_energy", "E_cm"),
+            // The beam as typed and E_cm from it carry no sigma of their own.
+            {SigmaForProgramsOnly(EnergyColumn("beam_energy", "Beam")),
+             SigmaForProgramsOnly(EnergyColumn("cm_energy", "E_cm")),
              EnergyColumn("compound_excitation", "E*"), EnergyColumn("available", "E_cm + Q")});
         return atEnergy;
     }();
