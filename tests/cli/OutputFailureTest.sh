@@ -12,28 +12,7 @@ nuk=$1
 planted_module=$2
 private_folder=$3
 sanitized=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL $1: $2"
-    failures=$((failures + 1))
-}
-
-# expect NAME EXIT STDERR_PATTERN: the last run's exit code and error text.
-expect() {
-    local name=$1 exit=$2 pattern=$3
-    local err
-    err=$(cat "$work/err")
-    if [[ $status != "$exit" ]]; then
-        fail "$name" "exit $status, expected $exit; stderr: $err"
-    elif [[ ! $err =~ $pattern ]]; then
-        fail "$name" "stderr: '$err', expected /$pattern/"
-    else
-        echo "ok $name"
-    fi
-}
+. "$(dirname "$0")/RunChecks.sh"
 
 printf '12C(a,p)\n60Co\n' >"$work/lines"
 
