@@ -1,49 +1,17 @@
-// Arbitrary bytes as both reaction-energy files of an edition whose mass
-// file holds the lightest nuclides: no crash, no hang, and energies only for
-// nuclides of the mass file. Every line the one-pass reader takes, in either
-// layout and with each instruction set this processor has, ReadReactionLine
-// must take with the same nuclide and energies.
+// Arbitrary bytes as the two reaction-energy files of an edition whose mass
+// file holds the lightest nuclides (the first file's text, a line "~~~~",
+// the second's; without that line, each file is the whole text): no crash,
+// no hang, and energies only for nuclides of the mass file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "ame/FastReactionLine.h"
-#include "ame/InstructionSet.h"
-#include "ame/ReactionLine.h"
 #include "ame/Table.h"
 #include "ame/TextFile.h"
 
-#include "SameBits.h"
-
 namespace {
-
-void CheckFastReading(std::string_view text) {
-    nuk::ame::LineCursor cursor(text);
-    std::string_view line;
-    while (cursor.Next(line)) {
-        const auto readable = static_cast<std::size_t>(text.data() + text.size() - line.data());
-        for (const auto layout :
-             {nuk::ame::ReactionLayout::Ame2003, nuk::ame::ReactionLayout::Ame2020}) {
-            for (const auto set : nuk::ame::InstructionSetsHere()) {
-                nuk::ame::ReactionLine fast;
-                if (!nuk::ame::ReadReactionLineFast(line, readable, layout, fast, set)) {
-                    continue;
-                }
-                const auto careful = nuk::ame::ReadReactionLine(line, layout, false);
-                if (!careful || careful->Z != fast.Z || careful->A != fast.A) {
-                    std::abort();
-                }
-                for (std::size_t i = 0; i < fast.energies.size(); ++i) {
-                    if (!nuk::fuzz::SameBits(careful->energies[i], fast.energies[i])) {
-                        std::abort();
-                    }
-                }
-            }
-        }
-    }
-}
 
 const nuk::ame::TextFile& MassText() {
     static const nuk::ame::TextFile mass = *nuk::ame::TextFileFromBytes(
@@ -62,12 +30,15 @@ const nuk::ame::TextFile& MassText() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    auto rct1 = nuk::ame::TextFileFromBytes("rct1.fuzz", bytes);
-    auto rct2 = nuk::ame::TextFileFromBytes("rct2.fuzz", bytes);
+    constexpr std::string_view kBetweenFiles = "\n~~~~\n";
+    const std::size_t split = bytes.find(kBetweenFiles);
+    auto rct1 = nuk::ame::TextFileFromBytes("rct1.fuzz", bytes.substr(0, split));
+    auto rct2 = nuk::ame::TextFileFromBytes(
+        "rct2.fuzz",
+        split == std::string::npos ? bytes : bytes.substr(split + kBetweenFiles.size()));
     if (!rct1 || !rct2) {
         return 0;
     }
-    CheckFastReading(rct1->bytes);
     const auto table = nuk::ame::LoadEditionTexts(MassText(), *rct1, *rct2);
     if (!table) {
         if (table.error().message.empty()) {

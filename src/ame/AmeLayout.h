@@ -58,10 +58,10 @@ struct LayoutColumns {
     std::size_t lineWidth;
 };
 
-// The bounds a nuclide of any table must keep: far beyond the heaviest
-// evaluated (Z = 118, A = 295), so that only a broken line exceeds them.
-inline constexpr int kMaxTableZ = 200;
-inline constexpr int kMaxTableA = 500;
+// The greatest mass number of a nuclide in any table, a little beyond the
+// heaviest evaluated (A = 295); the greatest Z is that of the last element
+// with a symbol (kElementCount, Elements.h).
+inline constexpr int kMaxTableA = 300;
 
 // Columns 1-28: a1,i3,i5,i5,i5,1x,a3,a4,1x in both layouts.
 inline constexpr std::size_t kIdentityWidth = 28;

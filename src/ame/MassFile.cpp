@@ -4,9 +4,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ame/FastMassLine.h"
-#include "ame/FastReactionLine.h"
-#include "ame/FastTableLine.h"
 #include "ame/MassLine.h"
 #include "ame/ReactionLine.h"
 #include "ame/Table.h"
@@ -24,12 +21,6 @@ bool IsBlank(std::string_view line) {
 // MassTable.dat closes with this line; nothing after it is read.
 constexpr std::string_view kEndLine = "/end/";
 
-// The column heading that opens each page ("1 A  elt  Z   S(n) ..."); some
-// files repeat it among their data.
-bool IsColumnHeading(std::string_view line) {
-    return line.starts_with("1 A  elt  Z ");
-}
-
 // A page feed alone on its line ("1" in the carriage-control column).
 bool IsPageFeed(std::string_view line) {
     return line.starts_with('1') && IsBlank(line.substr(1));
@@ -40,7 +31,7 @@ int StandardFields(std::string_view line, ReactionLayout layout) {
     int count = 0;
     for (const ValueField& field : ColumnsOf(layout).values) {
         const std::string_view text = Columns(line, field.first, field.width);
-        count += !TrimBlanks(text).empty() && HasStandardPlacement(text, field);
+        count += !TrimBlanks(text).empty() && ReadField(text, field, Placement::Standard);
     }
     return count;
 }
@@ -105,58 +96,69 @@ std::optional<LoadError> AddReactionFile(const TextFile& file, std::size_t which
     std::optional<LoadError> misplaced;
     std::vector<std::string> header;
     bool inData = false;
-    ReactionLine read;
-    const char* const end = file.bytes.data() + file.bytes.size();
-    const InstructionSet instructions = FastestInstructionSet();
+    // The heading of the columns, before the data and wherever a page
+    // repeats it, must name this file's energies: rct2 copied over rct1
+    // would otherwise give S(n) for S(2n).
+    bool headed = false;
+    const std::string energies = EnergiesOfFile(which == 1);
+    const char* const fileName = which == 1 ? "second (rct2)" : "first (rct1)";
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
-        // Data lines as the AME files write them are read in one pass;
-        // anything else, and every fault, the careful way below. A line
-        // the fast reader takes is one the careful way would read too.
-        if (!ReadReactionLineFast(line, static_cast<std::size_t>(end - line.data()), *layout, read,
-                                  instructions)) {
-            if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
-                return error;
+        if (auto error = CheckLineLength(path, cursor.lineNumber(), line)) {
+            return error;
+        }
+        if (IsColumnHeading(line)) {
+            if (HeadingEnergies(line) != energies) {
+                return LineError(path, cursor.lineNumber(),
+                                 "The columns named here are " + HeadingEnergies(line) +
+                                     "; those of the " + fileName + " reaction-energy file are " +
+                                     energies + ".");
             }
-            if (!inData && !HasReactionIdentity(line)) {
-                header.emplace_back(line);
-                continue;
-            }
-            inData = true;
-            if (IsPageFeed(line)) {
-                break;  // what follows the last page is the evaluation program's log
-            }
-            if (IsBlank(line) || IsColumnHeading(line)) {
-                continue;
-            }
-            // ReadReactionLine checks the whole line: a line out of place is
-            // refused as no data line of the layout.
-            auto parsed = ReadReactionLine(line, *layout, which == 1);
-            if (!parsed) {
-                return LineError(path, cursor.lineNumber(), parsed.error());
-            }
-            read = std::move(*parsed);
+            headed = true;
+            continue;
+        }
+        if (!inData && !HasReactionIdentity(line)) {
+            header.emplace_back(line);
+            continue;
+        }
+        if (!headed) {
+            return LineError(path, cursor.lineNumber(),
+                             "No heading of the columns (\"1 A  elt  Z  " + energies +
+                                 "\") stands before the data: this is no " + fileName +
+                                 " reaction-energy file.");
         }
         inData = true;
+        if (IsPageFeed(line)) {
+            break;  // what follows the last page is the evaluation program's log
+        }
+        if (IsBlank(line)) {
+            continue;
+        }
+        // ReadReactionLine checks the whole line: a line out of place is
+        // refused as no data line of the layout.
+        auto read = ReadReactionLine(line, *layout, which == 1);
+        if (!read) {
+            return LineError(path, cursor.lineNumber(), read.error());
+        }
         if (misplaced) {
             continue;  // only a line that cannot be read may still win
         }
-        const MassEntry* const entry = table.Find(read.Z, read.A);
+        const MassEntry* const entry = table.Find(read->Z, read->A);
         if (!entry) {
             misplaced = LineError(path, cursor.lineNumber(),
-                                  "The nuclide " + NuclideNamed(read, line) + " (Z = " +
-                                      std::to_string(read.Z) + ") is not in the mass file.");
+                                  "The nuclide " + NuclideNamed(*read, line) + " (Z = " +
+                                      std::to_string(read->Z) + ") is not in the mass file.");
             continue;
         }
         const auto position = static_cast<std::size_t>(entry - table.entries().data());
         if (listed[position]) {
             misplaced = LineError(path, cursor.lineNumber(),
-                                  "The nuclide " + NuclideNamed(read, line) + " is listed twice.");
+                                  "The nuclide " + NuclideNamed(*read, line) + " is listed twice.");
             continue;
         }
         listed[position] = true;
-        table.SetEnergies(read.Z, read.A, firstEnergy, read.energies);
+        table.SetEnergies(read->Z, read->A, firstEnergy, read->energies);
     }
     const std::string edition = EditionNamedIn(header);
     const std::string& massEdition = table.provenance().edition;
@@ -198,10 +200,9 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
     std::vector<std::string> header;
     std::optional<Layout> layout;
     // MassTable.dat: header lines all "*" comments, values right-justified
-    // in the 2003 layout (IsTableLine); its lines read by tableReader, made
-    // once the file is known to be one.
+    // in the 2003 layout (IsTableLine).
     bool commentHeader = true;
-    std::optional<TableLineReader> tableReader;
+    Placement placement = Placement::Standard;
     // The greatest (A, Z) so far; a Z below it within its A is put in
     // place at the end.
     int lastA = 0;
@@ -239,36 +240,17 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         lastZ = Z;
         return std::nullopt;
     };
-    const char* const end = file.bytes.data() + file.bytes.size();
-    const InstructionSet instructions = FastestInstructionSet();
-    MassEntry scratch;
     LineCursor cursor(file.bytes);
     std::string_view line;
     while (cursor.Next(line)) {
         const std::size_t lineNumber = cursor.lineNumber();
-        // Data lines as the AME files and MassTable.dat write them are read
-        // in one pass; anything else, and every fault, the careful way below.
-        if (layout) {
-            // Read into the one entry kept for the loop (the readers write
-            // every field of it), then appended: an entry made in place
-            // would be zeroed first, which costs a tenth of reading it.
-            const auto readable = static_cast<std::size_t>(end - line.data());
-            if (tableReader ? tableReader->Read(line, readable, scratch)
-                            : ReadMassLineFast(line, readable, *layout, scratch, instructions)) {
-                entries.push_back(scratch);
-                if (auto error = take(lineNumber)) {
-                    return *error;
-                }
-                continue;
-            }
-        }
         if (auto error = CheckLineLength(path, lineNumber, line)) {
             return *error;
         }
         if (!layout && !IsBlank(line) && HasIdentity(line) && commentHeader && !header.empty() &&
             IsTableLine(line)) {
             layout = Layout::Ame2003;
-            tableReader.emplace(instructions);
+            placement = Placement::RightJustified;
         }
         if (!layout) {
             switch (Classify(line)) {
@@ -298,8 +280,7 @@ Result<Table, LoadError> LoadMassText(const TextFile& file) {
         if (IsBlank(line)) {
             continue;
         }
-        auto entry = ReadMassLine(line, *layout,
-                                  tableReader ? Placement::RightJustified : Placement::Standard);
+        auto entry = ReadMassLine(line, *layout, placement);
         if (!entry) {
             return LineError(path, lineNumber, entry.error());
         }
@@ -334,26 +315,43 @@ Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
 
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
-                                     const std::filesystem::path& rct2File, ReadBuffer& buffer) {
+                                     const std::filesystem::path& rct2File, ReadBuffer& buffer,
+                                     FileCheck check) {
     buffer.ReserveFor({massFile, rct1File, rct2File});
-    auto loaded = LoadMassFile(massFile, buffer);
-    if (!loaded) {
-        return loaded.error();
-    }
-    Table table = std::move(*loaded);
-    const std::filesystem::path* const files[] = {&rct1File, &rct2File};
-    for (std::size_t file = 0; file < 2; ++file) {
-        auto read = ReadTextFile(*files[file], buffer);
+    // Each file read into the buffer's room, checked, read, and given back.
+    auto readChecked = [&](const std::filesystem::path& path,
+                           auto readLines) -> std::optional<LoadError> {
+        auto read = ReadTextFile(path, buffer);
         if (!read) {
             return read.error();
         }
-        auto error = AddReactionFile(*read, file, table);
+        std::optional<LoadError> error = check ? check(*read) : std::nullopt;
+        if (!error) {
+            error = readLines(*read);
+        }
         buffer.GiveBack(std::move(*read));
-        if (error) {
+        return error;
+    };
+    std::optional<Table> table;
+    if (auto error = readChecked(massFile, [&](const TextFile& mass) -> std::optional<LoadError> {
+            auto loaded = LoadMassText(mass);
+            if (!loaded) {
+                return loaded.error();
+            }
+            table.emplace(std::move(*loaded));
+            return std::nullopt;
+        })) {
+        return *std::move(error);
+    }
+    const std::filesystem::path* const files[] = {&rct1File, &rct2File};
+    for (std::size_t file = 0; file < 2; ++file) {
+        if (auto error = readChecked(*files[file], [&](const TextFile& rct) {
+                return AddReactionFile(rct, file, *table);
+            })) {
             return *std::move(error);
         }
     }
-    return table;
+    return *std::move(table);
 }
 
 Result<Table, LoadError> LoadEditionTexts(const TextFile& mass, const TextFile& rct1,

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <utility>
+#include <cmath>
 
-#include "ame/ValueText.h"
+#include "ame/AtomicMassUnit.h"
+#include "ame/Elements.h"
 #include "format/TextHelpers.h"
 
 namespace nuk::ame {
 namespace {
 
-constexpr GapColumns kAme2003Gaps = GapColumnsOf(kAme2003Columns);
-constexpr GapColumns kAme2020Gaps = GapColumnsOf(kAme2020Columns);
-
 // Every gap column the line reaches is blank.
 bool GapsAreBlank(std::string_view line, Layout layout) {
+    static constexpr GapColumns kAme2003Gaps = GapColumnsOf(kAme2003Columns);
+    static constexpr GapColumns kAme2020Gaps = GapColumnsOf(kAme2020Columns);
     const GapColumns& gaps = layout == Layout::Ame2003 ? kAme2003Gaps : kAme2020Gaps;
     for (std::size_t i = 0; i < gaps.count && gaps.columns[i] <= line.size(); ++i) {
         if (line[gaps.columns[i] - 1] != ' ') {
@@ -33,6 +33,28 @@ constexpr std::string_view kPairNames[kValueCount / 2] = {
     "atomic mass",
 };
 
+// Whole micro-u from the atomic mass's integer field and the micro-u field
+// (below 1000000): the decimal reading of the joined digits, "12" and
+// "000000.0" giving 12000000.0.
+double AtomicMassMicroU(int integer, const FieldValue& micro) {
+    constexpr std::size_t kMicroDigits = 6;
+    std::string joined = std::to_string(integer);
+    joined.append(kMicroDigits - micro.integerDigits.size(), '0');
+    joined += micro.integerDigits;
+    joined += '.';
+    joined += micro.decimals;
+    double value = 0.0;
+    std::from_chars(joined.data(), joined.data() + joined.size(), value, std::chars_format::fixed);
+    return value;
+}
+
+// Six decimals, whatever the locale.
+std::string Fixed(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
+}
+
 }  // namespace
 
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
@@ -46,221 +68,119 @@ std::string_view Columns(std::string_view line, const TextField& field) {
     return Columns(line, field.first, field.width);
 }
 
-namespace {
-
-// A field too wide for IntegerColumns' single pass: up to nine digits.
-std::optional<int> WideIntegerColumns(std::string_view line, const TextField& field) {
-    const char* at = line.data() + field.first - 1;
-    const char* const end = at + field.width;
-    while (at < end && *at == ' ') {
-        ++at;
-    }
-    const bool negative = at < end && *at == '-';
-    at += negative;
-    // At most five digits fit any integer field of the layouts; more would
-    // be no field of theirs.
-    if (at == end || end - at > 9) {
-        return std::nullopt;
-    }
-    int number = 0;
-    for (; at < end; ++at) {
-        if (*at < '0' || *at > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (*at - '0');
-    }
-    return negative ? -number : number;
-}
-
-// IntegerColumns, its result in number: inlined where the fields are read,
-// so that each field's width is a constant and the loop unrolls, and
-// returning a plain bool (an optional<int> comes back through memory).
-inline bool ReadInteger(std::string_view line, const TextField& field, int& result) {
-    if (line.size() < field.first - 1 + field.width) {
-        return false;
-    }
-    if (field.width > 9) {
-        const auto wide = WideIntegerColumns(line, field);
-        result = wide.value_or(0);
-        return wide.has_value();
-    }
-    // One pass without branches on the characters (the field's width is a
-    // constant where this is inlined): blanks, then an optional minus sign
-    // and digits, up to the field's end.
-    const char* const at = line.data() + field.first - 1;
-    int number = 0;
-    bool started = false;  // a sign or a digit seen
-    bool negative = false;
-    bool digit = false;  // the last character is a digit
-    bool wrong = false;
-    for (std::size_t i = 0; i < field.width; ++i) {
-        const char c = at[i];
-        const bool isDigit = c >= '0' && c <= '9';
-        const bool isBlank = c == ' ';
-        const bool isSign = c == '-' && !started;
-        wrong |= !isDigit && !(isBlank && !started) && !isSign;
-        negative |= isSign;
-        started |= !isBlank;
-        number = isDigit ? number * 10 + (c - '0') : number;
-        digit = isDigit;
-    }
-    result = negative ? -number : number;
-    return !wrong && digit;
-}
-
-}  // namespace
-
 std::optional<int> IntegerColumns(std::string_view line, const TextField& field) {
-    int number = 0;
-    if (!ReadInteger(line, field, number)) {
+    const std::string_view text = Columns(line, field);
+    if (text.size() < field.width || text.back() == ' ') {
         return std::nullopt;
     }
-    return number;
+    return ReadInteger(TrimBlanks(text));
 }
-
-namespace {
-
-// The integers of a data line, each read once.
-struct LineIntegers {
-    int nMinusZ;
-    int n;
-    int Z;
-    int A;
-    int massInteger;
-};
-
-std::optional<LineIntegers> ReadIdentity(std::string_view line) {
-    if (line.size() < kIdentityWidth || line[19] != ' ' || line[27] != ' ') {
-        return std::nullopt;
-    }
-    LineIntegers integers{};
-    // Every field read, without a branch between them.
-    const bool nMinusZ = ReadInteger(line, kNMinusZ, integers.nMinusZ);
-    const bool n = ReadInteger(line, kN, integers.n);
-    const bool z = ReadInteger(line, kZ, integers.Z);
-    const bool a = ReadInteger(line, kA, integers.A);
-    if (!(nMinusZ && n && z && a) || TrimBlanks(Columns(line, kElement)).empty()) {
-        return std::nullopt;
-    }
-    return integers;
-}
-
-}  // namespace
 
 bool HasIdentity(std::string_view line) {
-    return ReadIdentity(line).has_value();
+    return line.size() >= kIdentityWidth && line[19] == ' ' && line[27] == ' ' &&
+           IntegerColumns(line, kNMinusZ) && IntegerColumns(line, kN) && IntegerColumns(line, kZ) &&
+           IntegerColumns(line, kA) && !TrimBlanks(Columns(line, kElement)).empty();
 }
 
-namespace {
-
-// Length, identity, blank gaps and the atomic mass's integer: all of a data
-// line but its value fields.
-std::optional<LineIntegers> FitsColumns(std::string_view line, Layout layout) {
+std::optional<MassLineFields> ReadMassFields(std::string_view line, Layout layout,
+                                             Placement placement) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    if (line.size() > columns.lineWidth || !GapsAreBlank(line, layout)) {
+    if (line.size() > columns.lineWidth || !GapsAreBlank(line, layout) || !HasIdentity(line)) {
         return std::nullopt;
     }
-    auto integers = ReadIdentity(line);
-    if (!integers || !ReadInteger(line, columns.massInteger, integers->massInteger)) {
+    const auto massInteger = IntegerColumns(line, columns.massInteger);
+    if (!massInteger) {
         return std::nullopt;
     }
-    return integers;
-}
-
-using LineFields = std::array<FieldValue, kValueCount>;
-
-// Reads every value field of the line into fields; false when one is no
-// value placed so.
-constexpr bool AllFitFastReading(const LayoutColumns& columns) {
-    for (const ValueField& field : columns.values) {
-        if (!FitsFastReading(field)) {
-            return false;
+    MassLineFields fields;
+    fields.nMinusZ = *IntegerColumns(line, kNMinusZ);
+    fields.N = *IntegerColumns(line, kN);
+    fields.Z = *IntegerColumns(line, kZ);
+    fields.A = *IntegerColumns(line, kA);
+    fields.element = TrimBlanks(Columns(line, kElement));
+    fields.decayCode = TrimBlanks(Columns(line, columns.decayCode));
+    fields.massInteger = *massInteger;
+    for (std::size_t i = 0; i < kValueCount; ++i) {
+        const ValueField& field = columns.values[i];
+        const auto value = ReadField(Columns(line, field.first, field.width), field, placement);
+        if (!value) {
+            return std::nullopt;
         }
+        fields.values[i] = *value;
     }
-    return true;
-}
-static_assert(AllFitFastReading(kAme2003Columns) && AllFitFastReading(kAme2020Columns));
-static_assert(kAme2003Columns.lineWidth <= kAme2020Columns.lineWidth);
-
-FieldValue ReadOneField(std::string_view line, const ValueField& field, Placement placement,
-                        bool& valid) {
-    FieldValue value;
-    valid = ReadFieldOfLine(line, field, placement, value);
-    return value;
-}
-
-// Each field constructed in place: an array of FieldValue declared first
-// would be zeroed whole before any field is read.
-template <std::size_t... I>
-LineFields ReadFieldsOf(std::string_view line, const LayoutColumns& columns, Placement placement,
-                        bool& valid, std::index_sequence<I...>) {
-    std::array<bool, kValueCount> read{};
-    LineFields fields{ReadOneField(line, columns.values[I], placement, read[I])...};
-    valid = (read[I] && ...);
     return fields;
 }
 
-// Every value field of a line that fits its layout's columns (FitsColumns:
-// its 28 identity columns put every field 8 or more columns in, and the
-// line past 16); valid tells whether each holds a value placed so.
-LineFields ReadFields(std::string_view line, Layout layout, Placement placement, bool& valid) {
-    return ReadFieldsOf(line, ColumnsOf(layout), placement, valid,
-                        std::make_index_sequence<kValueCount>{});
-}
-
-// Whole micro-u from the atomic mass's integer field and the micro-u field
-// (below 1000000): the decimal reading of the joined digits, "12" and
-// "000000.0" giving 12000000.0.
-double AtomicMassMicroU(int integer, const FieldValue& micro) {
-    constexpr std::size_t kMicroDigits = 6;
-    const std::size_t decimals = micro.decimals.size();
-    // integer < 10^4 (its field is 3 wide), so with 12 digits after it the
-    // joined mantissa stays below 10^16, no overflow; below 2^53 it and
-    // 10^decimals are doubles exactly, and one division rounds correctly.
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    if (integer < 10000 && kMicroDigits + decimals <= 12) {
-        std::uint64_t mantissa = 0;
-        for (const std::string_view digits : {micro.integerDigits, micro.decimals}) {
-            for (const char c : digits) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            }
-        }
-        std::uint64_t scale = 1;
-        for (std::size_t i = 0; i < kMicroDigits + decimals; ++i) {
-            scale *= 10;
-        }
-        mantissa += static_cast<std::uint64_t>(integer) * scale;
-        if (mantissa < (std::uint64_t{1} << 53)) {
-            return static_cast<double>(mantissa) / kPowersOfTen[decimals];
-        }
+Result<MassEntry, std::string> MassEntryOf(const MassLineFields& fields) {
+    MassEntry entry;
+    entry.Z = fields.Z;
+    entry.A = fields.A;
+    if (entry.Z < 0 || entry.Z > kElementCount) {
+        return "Z = " + std::to_string(entry.Z) + " is out of range (0 to " +
+               std::to_string(kElementCount) + ").";
     }
-    std::array<char, 24> joined{};
-    char* out = std::to_chars(joined.data(), joined.data() + 12, integer).ptr;
-    out = std::fill_n(out, kMicroDigits - micro.integerDigits.size(), '0');
-    out = std::copy(micro.integerDigits.begin(), micro.integerDigits.end(), out);
-    return DecimalValue(
-        false, std::string_view(joined.data(), static_cast<std::size_t>(out - joined.data())),
-        micro.decimals);
+    if (entry.A < 1 || entry.A > kMaxTableA) {
+        return "A = " + std::to_string(entry.A) + " is out of range (1 to " +
+               std::to_string(kMaxTableA) + ").";
+    }
+    if (fields.N < 0 || fields.N + entry.Z != entry.A) {
+        return std::string("N + Z differs from A.");
+    }
+    if (fields.N - entry.Z != fields.nMinusZ) {
+        return std::string("N - Z differs from N and Z.");
+    }
+    entry.element = fields.element;
+    entry.betaDecayCode = fields.decayCode;
+
+    Measured* const targets[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
+                                 &entry.atomicMass};
+    for (std::size_t pair = 0; pair < 4; ++pair) {
+        auto measured =
+            MeasuredOf(fields.values[2 * pair], fields.values[2 * pair + 1], kPairNames[pair]);
+        if (!measured) {
+            return measured.error();
+        }
+        *targets[pair] = *measured;
+    }
+    if (!entry.massExcess.known() || !entry.atomicMass.known()) {
+        return std::string("The mass of a nuclide cannot be \"*\".");
+    }
+    // The atomic mass is written as whole micro-u in two fields: "12" and
+    // "000000.0".
+    const FieldValue& micro = fields.values[kMicroUValue];
+    if (micro.negative || micro.integerDigits.size() > 6) {
+        return std::string("The atomic mass after its integer part is not below 1000000 micro-u.");
+    }
+    if (fields.massInteger < 0) {
+        return std::string("The integer part of the atomic mass is negative.");
+    }
+    entry.atomicMass.value = AtomicMassMicroU(fields.massInteger, micro);
+    const double fromExcess = 1e6 * (entry.A + entry.massExcess.value / kAtomicMassUnitKeV);
+    if (!(std::abs(entry.atomicMass.value - fromExcess) <= kMassAgreementMicroU)) {
+        return "The atomic mass, " + Fixed(entry.atomicMass.value * 1e-6) +
+               " u, disagrees with the mass excess, " + Fixed(entry.massExcess.value * 1e-3) +
+               " MeV (" + Fixed(fromExcess * 1e-6) + " u).";
+    }
+    return entry;
 }
 
-}  // namespace
+Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
+                                            Placement placement) {
+    const auto fields = ReadMassFields(line, layout, placement);
+    if (!fields) {
+        return "This line is no data line of the " +
+               std::string(placement == Placement::Standard ? NameOf(layout) : "MassTable.dat") +
+               " layout: a column is out of place or the line is cut short.";
+    }
+    return MassEntryOf(*fields);
+}
 
 bool IsDataLine(std::string_view line, Layout layout) {
-    if (!FitsColumns(line, layout)) {
-        return false;
-    }
-    bool valid = false;
-    ReadFields(line, layout, Placement::Standard, valid);
-    return valid;
+    return ReadMassFields(line, layout, Placement::Standard).has_value();
 }
 
 bool IsTableLine(std::string_view line) {
-    if (!FitsColumns(line, Layout::Ame2003)) {
-        return false;
-    }
-    bool valid = false;
-    ReadFields(line, Layout::Ame2003, Placement::RightJustified, valid);
-    return valid;
+    return ReadMassFields(line, Layout::Ame2003, Placement::RightJustified).has_value();
 }
 
 LineKind Classify(std::string_view line) {
@@ -276,65 +196,6 @@ LineKind Classify(std::string_view line) {
         return LineKind::Ame2020;
     }
     return HasIdentity(line) ? LineKind::BrokenNuclide : LineKind::Header;
-}
-
-Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
-                                            Placement placement) {
-    const LayoutColumns& columns = ColumnsOf(layout);
-    const auto integers = FitsColumns(line, layout);
-    bool valid = false;
-    const LineFields fields = integers ? ReadFields(line, layout, placement, valid) : LineFields{};
-    if (!valid) {
-        return "This line is no data line of the " +
-               std::string(placement == Placement::Standard ? NameOf(layout) : "MassTable.dat") +
-               " layout: a column is out of place or the line is cut short.";
-    }
-    MassEntry entry;
-    const int n = integers->n;
-    const int nMinusZ = integers->nMinusZ;
-    entry.Z = integers->Z;
-    entry.A = integers->A;
-    if (entry.Z < 0 || entry.Z > kMaxTableZ) {
-        return "Z = " + std::to_string(entry.Z) + " is out of range (0 to " +
-               std::to_string(kMaxTableZ) + ").";
-    }
-    if (entry.A < 1 || entry.A > kMaxTableA) {
-        return "A = " + std::to_string(entry.A) + " is out of range (1 to " +
-               std::to_string(kMaxTableA) + ").";
-    }
-    if (n < 0 || n + entry.Z != entry.A) {
-        return std::string("N + Z differs from A.");
-    }
-    if (n - entry.Z != nMinusZ) {
-        return std::string("N - Z differs from N and Z.");
-    }
-    entry.element = TrimBlanks(Columns(line, kElement));
-
-    Measured* const targets[] = {&entry.massExcess, &entry.bindingPerNucleon, &entry.betaDecay,
-                                 &entry.atomicMass};
-    for (std::size_t pair = 0; pair < 4; ++pair) {
-        auto measured = MeasuredOf(fields[2 * pair], fields[2 * pair + 1], kPairNames[pair]);
-        if (!measured) {
-            return measured.error();
-        }
-        *targets[pair] = *measured;
-    }
-    if (!entry.massExcess.known() || !entry.atomicMass.known()) {
-        return std::string("The mass of a nuclide cannot be \"*\".");
-    }
-    // The atomic mass is written as whole micro-u in two fields: "12" and
-    // "000000.0".
-    const FieldValue& micro = fields[6];
-    if (micro.negative || micro.integerDigits.size() > 6) {
-        return std::string("The atomic mass after its integer part is not below 1000000 micro-u.");
-    }
-    const int integer = integers->massInteger;
-    if (integer < 0) {
-        return std::string("The integer part of the atomic mass is negative.");
-    }
-    entry.atomicMass.value = AtomicMassMicroU(integer, micro);
-    entry.betaDecayCode = TrimBlanks(Columns(line, columns.decayCode));
-    return entry;
 }
 
 std::string EditionNamedIn(const std::vector<std::string>& headerLines) {

@@ -1,9 +1,11 @@
 #pragma once
-// The lines of an AME mass file: which layout a data line is written in,
-// which lines are header text, and what a data line says. The converter, the
-// table reader and the window's checks all read a line through here, so each
-// layout's columns (AmeLayout.h) are read in one place.
+// The lines of an AME mass file and of MassTable.dat: which layout a data
+// line is written in, which lines are header text, and what a data line
+// says. The converter, the table readers and the window's lookup all read a
+// line through here, so each layout's columns (AmeLayout.h) are read in one
+// place.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +31,53 @@ std::optional<int> IntegerColumns(std::string_view line, const TextField& field)
 // them, an element name.
 bool HasIdentity(std::string_view line);
 
+// A data line taken apart by its layout's columns: every field read, none
+// judged yet. The texts are views into the line.
+struct MassLineFields {
+    int nMinusZ = 0;
+    int N = 0;
+    int Z = 0;
+    int A = 0;
+    std::string_view element;
+    std::string_view decayCode;
+    int massInteger = 0;  // the atomic mass's whole millions of micro-u
+    // Mass excess, binding energy per nucleon, beta-decay energy and the
+    // micro-u part of the atomic mass, each followed by its uncertainty
+    // (kMassExcessValue ... kMicroUValue).
+    std::array<FieldValue, kValueCount> values;
+};
+
+// The fields of a line that fits the layout: no longer than it, the
+// identity and the atomic mass's integer in their columns, blank gaps, and
+// a value placed so in every value field. Nothing for any other line.
+std::optional<MassLineFields> ReadMassFields(std::string_view line, Layout layout,
+                                             Placement placement);
+
+// The greatest distance, in micro-u, between a line's atomic mass and A u
+// plus its mass excess. Every line of the shipped editions keeps within
+// 1.1 micro-u (estimates are rounded to whole keV and micro-u, and the
+// editions convert with slightly different units); a damaged line is far
+// beyond.
+inline constexpr double kMassAgreementMicroU = 2.0;
+
+// The entry of a line's fields, or a sentence saying which is wrong: N + Z
+// differing from A, Z or A out of range, a negative uncertainty, a value
+// left blank, an atomic mass that disagrees with the mass excess.
+Result<MassEntry, std::string> MassEntryOf(const MassLineFields& fields);
+
+// ReadMassFields, then MassEntryOf; a line that does not fit the layout is
+// refused as such.
+Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
+                                            Placement placement = Placement::Standard);
+
 // True when line (without its line end) is a data line of the layout.
 bool IsDataLine(std::string_view line, Layout layout);
 
 // True when line is a data line of MassTable.dat: the 2003 layout's fields
-// and blank gaps, but each value written right-justified with as many
-// decimals as fit (the converter keeps every digit of the newer layout's
-// values: "782.3470" in a field of three decimals, "  7825.031898" for the
-// micro-u of "007825.031898").
+// and blank gaps, but each value written either where the AME files write
+// it or right-justified with as many decimals as fit (the converter keeps
+// every digit of the newer layout's values: "782.3470" in a field of three
+// decimals, "  7825.031898" for the micro-u of "007825.031898").
 bool IsTableLine(std::string_view line);
 
 enum class LineKind {
@@ -47,14 +88,6 @@ enum class LineKind {
     BrokenNuclide,  // names a nuclide in columns 1-28 but fits neither layout
 };
 LineKind Classify(std::string_view line);
-
-// The nuclide and the values of a data line of the layout (IsDataLine true),
-// or a sentence saying which column is wrong: N + Z differing from A, Z or A
-// out of range, a negative uncertainty, a value left blank.
-// The line is checked in full (IsDataLine, or IsTableLine for
-// RightJustified), and read in the same pass.
-Result<MassEntry, std::string> ReadMassLine(std::string_view line, Layout layout,
-                                            Placement placement = Placement::Standard);
 
 // "AME2020" from header lines that name "The Ame2020 atomic mass
 // evaluation"; empty when none does.

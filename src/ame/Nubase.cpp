@@ -33,75 +33,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// [-]digits[.digits][#]: NUBASE writes "24620", "17592.10", "28670#".
-struct NubaseNumber {
-    double value = 0.0;
-    bool estimated = false;
-};
-
-// Every power of ten up to 10^15 is a double exactly.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr std::size_t kExactDigits = 15;  // below 2^53 whatever they are
-
-// Digits with at most one point among them, from the text's start: how
-// many stand before the point and after it, where they end, and all of them
-// as one whole number (exact while they are few).
-struct PointedDigits {
-    std::uint64_t mantissa = 0;
-    std::size_t integers = 0;
-    std::size_t decimals = 0;
-    std::size_t end = 0;  // where the first other character stands
-
-    // The correctly rounded value, as any correct reading of the digits:
-    // one division of two doubles that are exact gives it. None when they
-    // are too many for that.
-    std::optional<double> Exact() const {
-        if (integers + decimals > kExactDigits) {
-            return std::nullopt;
-        }
-        return static_cast<double>(mantissa) / kPowersOfTen[decimals];
-    }
-};
-
-PointedDigits ScanPointedDigits(std::string_view text) {
-    PointedDigits digits;
-    std::size_t i = 0;
-    // The digits go straight into the mantissa as they are found.
-    while (i < text.size() && IsDigit(text[i])) {
-        digits.mantissa = digits.mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        ++i;
-    }
-    digits.integers = i;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            digits.mantissa = digits.mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-            ++i;
-            ++digits.decimals;
-        }
-    }
-    digits.end = i;
-    return digits;
-}
-
-std::optional<NubaseNumber> ReadNumber(std::string_view text) {
-    NubaseNumber number;
-    if (!text.empty() && text.back() == '#') {
-        number.estimated = true;
-        text.remove_suffix(1);
-    }
-    const bool negative = text.starts_with('-');
-    const std::string_view magnitude = text.substr(negative ? 1 : 0);
-    const PointedDigits digits = ScanPointedDigits(magnitude);
-    if (digits.integers == 0 || digits.end != magnitude.size()) {
+// A number as NUBASE writes it: "24620", "17592.10", "28670#", "1.8#".
+std::optional<FieldValue> ReadNumber(std::string_view text) {
+    const auto number = ReadValue(text);
+    if (!number || number->kind != FieldValue::Kind::Number) {
         return std::nullopt;
-    }
-    if (const auto exact = digits.Exact()) {
-        number.value = negative ? -*exact : *exact;
-    } else {
-        number.value = DecimalValue(negative, magnitude.substr(0, digits.integers),
-                                    magnitude.substr(digits.end - digits.decimals));
     }
     return number;
 }
@@ -202,18 +138,8 @@ std::string_view ModeOf(std::string_view entry) {
     return entry.substr(0, i);
 }
 
-// A percentage as std::from_chars reads it. Digits with a point but no
-// exponent, the way NUBASE writes nearly all of them, are read in place to
-// the same double.
+// A percentage as std::from_chars reads it: "90.57", "2.2e-10".
 std::optional<double> PercentOf(std::string_view text) {
-    const PointedDigits digits = ScanPointedDigits(text);
-    const bool exponent =
-        digits.end < text.size() && (text[digits.end] == 'e' || text[digits.end] == 'E');
-    if (digits.integers > 0 && !exponent) {
-        if (const auto exact = digits.Exact()) {
-            return *exact;
-        }
-    }
     double percent = 0.0;
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
     if (error != std::errc{}) {
@@ -370,6 +296,13 @@ std::optional<std::string> ReadStateLine(std::string_view line, NuclearState& st
     }
     if (line[kNubaseStateIndex.first - 1] == '0' && state.isomer != ' ') {
         return std::string("A ground state (i = 0) with a state letter.");
+    }
+    const bool groundState = line[kNubaseStateIndex.first - 1] == '0';
+    const std::size_t needed = groundState ? kNubaseGroundStateLine : kNubaseStateLine;
+    if (line.size() < needed) {
+        return "The line ends at column " + std::to_string(line.size()) + ", before column " +
+               std::to_string(needed) + ", which every line of " +
+               (groundState ? "a ground state" : "a state") + " reaches: it is cut short.";
     }
 
     if (auto error =

@@ -21,5 +21,12 @@ inline constexpr TextField kNubaseHalfLifeSigma{82, 7};
 inline constexpr TextField kNubaseSpinParity{89, 14};
 inline constexpr TextField kNubaseDecays{120, 90};  // "B-=82.7 3;EC=17.3 3"
 inline constexpr std::size_t kNubaseMinimumLine = 18;
+// A line cut short would lose values without a word: every state's line
+// reaches past the uncertainty of its excitation energy (the shortest line
+// of NUBASE2020 is 75 characters long), and a ground state's line its decay
+// modes, which NUBASE lists for every ground state.
+inline constexpr std::size_t kNubaseStateLine =
+    kNubaseExcitationSigma.first + kNubaseExcitationSigma.width - 1;
+inline constexpr std::size_t kNubaseGroundStateLine = kNubaseDecays.first;
 
 }  // namespace nuk::ame

@@ -20,6 +20,18 @@ struct ReactionLine {
     std::size_t lineNumber = 0;
 };
 
+// The column heading that opens each page of a reaction-energy file:
+// "1 A  elt  Z        S(2n) ...".
+bool IsColumnHeading(std::string_view line);
+
+// The six energies a column heading names, blanks between them made one:
+// "S(2n) S(2p) Q(a) Q(2B-) Q(ep) Q(B- n)".
+std::string HeadingEnergies(std::string_view heading);
+
+// The six energies the heading of the first file (secondFile false: rct1)
+// or of the second (rct2) names, as HeadingEnergies gives them.
+std::string EnergiesOfFile(bool secondFile);
+
 // Columns 1-12 hold a nuclide: A and Z as integers, an element name, blanks
 // around them.
 bool HasReactionIdentity(std::string_view line);

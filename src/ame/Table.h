@@ -212,12 +212,17 @@ Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
                                      const std::filesystem::path& rct2File);
 
+// What a loader asks of each file it has read before it reads its lines:
+// nothing when the file may be read, or why not.
+using FileCheck = std::optional<LoadError> (*)(const TextFile& file);
+
 // The same, the files read one after another into buffer's room. Each file
-// is checked and read in turn: a fault of the mass file is reported before
-// a reaction-energy file is looked at.
+// is checked (by check too, where given) and read in turn: a fault of the
+// mass file is reported before a reaction-energy file is looked at.
 Result<Table, LoadError> LoadMassFile(const std::filesystem::path& path, ReadBuffer& buffer);
 Result<Table, LoadError> LoadEdition(const std::filesystem::path& massFile,
                                      const std::filesystem::path& rct1File,
-                                     const std::filesystem::path& rct2File, ReadBuffer& buffer);
+                                     const std::filesystem::path& rct2File, ReadBuffer& buffer,
+                                     FileCheck check = nullptr);
 
 }  // namespace nuk::ame

@@ -7,16 +7,8 @@
 #include <xxhash.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if NUK_AVX512_READERS
-#include <immintrin.h>
-#endif
 
 namespace nuk::ame {
 
@@ -27,61 +19,6 @@ namespace {
 bool IsBinary(unsigned char byte) {
     return (byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F;
 }
-
-bool HoldsBinaryOneByOne(const char* at, const char* end) {
-    bool binary = false;
-    for (; at < end; ++at) {
-        binary |= IsBinary(static_cast<unsigned char>(*at));
-    }
-    return binary;
-}
-
-bool HoldsBinaryBaseline(std::string_view bytes) {
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-#if defined(__SSE2__)
-    __m128i binary = _mm_setzero_si128();
-    for (; end - at >= 16; at += 16) {
-        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(text, _mm_set1_epi8(0x1F)), text);
-        const __m128i lineText =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(text, _mm_set1_epi8('\t')),
-                                      _mm_cmpeq_epi8(text, _mm_set1_epi8('\n'))),
-                         _mm_cmpeq_epi8(text, _mm_set1_epi8('\r')));
-        binary = _mm_or_si128(binary, _mm_or_si128(_mm_andnot_si128(lineText, control),
-                                                   _mm_cmpeq_epi8(text, _mm_set1_epi8(0x7F))));
-    }
-    if (_mm_movemask_epi8(binary) != 0) {
-        return true;
-    }
-#endif
-    return HoldsBinaryOneByOne(at, end);
-}
-
-#if NUK_AVX512_READERS
-// 64 bytes a step: bytes below 0x10 look up whether they are binary by their
-// low four bits (all but tab, line feed and carriage return are); those from
-// 0x10 to 0x1F and DEL are.
-[[gnu::target(NUK_AVX512_TARGET)]] bool HoldsBinaryAvx512(std::string_view bytes) {
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    // (The zero-masking form: GCC 12 warns of the unmasked one's undefined start.)
-    const __m512i belowSixteen = _mm512_maskz_broadcast_i32x4(
-        0xFFFF, _mm_setr_epi8(1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1));
-    const __m512i sixteen = _mm512_set1_epi8(0x10);
-    __m512i binary = _mm512_setzero_si512();
-    for (; end - at >= 64; at += 64) {
-        const __m512i text = _mm512_loadu_si512(at);
-        const __mmask64 low = _mm512_cmplt_epu8_mask(text, sixteen);
-        const __mmask64 alwaysBinary =
-            _mm512_cmplt_epu8_mask(_mm512_sub_epi8(text, sixteen), sixteen) |
-            _mm512_cmpeq_epi8_mask(text, _mm512_set1_epi8(0x7F));
-        binary = _mm512_or_si512(binary, _mm512_maskz_shuffle_epi8(low, belowSixteen, text));
-        binary = _mm512_mask_mov_epi8(binary, alwaysBinary, _mm512_set1_epi8(1));
-    }
-    return _mm512_test_epi8_mask(binary, binary) != 0 || HoldsBinaryOneByOne(at, end);
-}
-#endif
 
 std::string HexOf(std::uint64_t hash) {
     constexpr char kHex[] = "0123456789abcdef";
@@ -96,14 +33,9 @@ constexpr std::size_t kShortHashDigits = 12;
 
 }  // namespace
 
-bool HoldsBinary(std::string_view bytes, InstructionSet set) {
-    assert(ProcessorHas(set));
-#if NUK_AVX512_READERS
-    if (set == InstructionSet::Avx512) {
-        return HoldsBinaryAvx512(bytes);
-    }
-#endif
-    return HoldsBinaryBaseline(bytes);
+bool HoldsBinary(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return IsBinary(static_cast<unsigned char>(c)); });
 }
 
 std::string FullHash(std::string_view bytes) {
@@ -214,15 +146,12 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
     if (file.bytes.empty()) {
         return LineError(path, 0, "The file is empty.");
     }
-    // Only a file that holds a binary byte has its line counted.
-    if (HoldsBinary(file.bytes)) {
-        std::size_t lineNumber = 1;
-        for (const char c : file.bytes) {
-            if (IsBinary(static_cast<unsigned char>(c))) {
-                break;
-            }
-            lineNumber += c == '\n';
-        }
+    const auto binary = std::find_if(file.bytes.begin(), file.bytes.end(), [](char c) {
+        return IsBinary(static_cast<unsigned char>(c));
+    });
+    if (binary != file.bytes.end()) {
+        const auto lineNumber =
+            1 + static_cast<std::size_t>(std::count(file.bytes.begin(), binary, '\n'));
         return LineError(path, lineNumber,
                          "The file holds binary data (a control character), not text.");
     }

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "ame/InstructionSet.h"
 #include "ame/Table.h"
 #include "format/Result.h"
 
@@ -59,9 +58,8 @@ Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path, Read
 Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path, std::string bytes);
 
 // Whether any byte is a control character other than tab, line feed and
-// carriage return, or DEL: what no text file holds. set: one the processor
-// has.
-bool HoldsBinary(std::string_view bytes, InstructionSet set = FastestInstructionSet());
+// carriage return, or DEL: what no text file holds.
+bool HoldsBinary(std::string_view bytes);
 
 // The 64-bit XXH64 hash (seed 0) of the bytes in 16 hex digits, and its
 // first 12: the short hash a table's provenance shows.
@@ -74,7 +72,6 @@ public:
     explicit LineCursor(std::string_view text) : rest_(text) {}
 
     // The next line without its line end; false at the end of the text.
-    // Inline: the readers call it for every line.
     bool Next(std::string_view& line) {
         if (rest_.empty()) {
             return false;

@@ -1,7 +1,11 @@
 #pragma once
-// One value field of an AME file (a Fortran F field) taken apart: the one
-// reading of a field's text that the converter, the table readers and the
-// window's checks share.
+// The one reading of a number in the AME and NUBASE files, which every
+// reader of their lines shares (the table readers, the converter, the
+// window's lookup). A number's text is blank, "*" (a value that cannot be
+// calculated), or an optional minus sign, digits, an optional point with
+// digits after it, and an optional "#" that closes an estimate:
+// "-8071.3171", "28670#", "1.8#". The AME value fields (Fortran F fields)
+// write "#" in place of the point; NUBASE writes it after the number.
 
 #include <optional>
 #include <string>
@@ -13,10 +17,52 @@
 
 namespace nuk::ame {
 
-// A value field's text, taken apart. "#" in place of the decimal point marks
-// an estimated value; "*" alone a value that cannot be calculated.
-struct ValueText {
+// A number's text taken apart. The digits are views into the text, kept as
+// written; value is the double nearest to them.
+struct FieldValue {
     enum class Kind { Blank, NotCalculable, Number };
+    Kind kind = Kind::Blank;
+    bool negative = false;
+    bool point = false;              // a "." stands after the integer digits
+    bool estimated = false;          // "#"
+    std::string_view integerDigits;  // at least one digit for a number
+    std::string_view decimals;
+    double value = 0.0;
+};
+
+// The number of a text with no blanks around it ("" is blank), or nothing
+// when the text is none of the forms above.
+std::optional<FieldValue> ReadValue(std::string_view text);
+
+// A whole text with no blanks around it as an integer: an optional minus
+// sign and digits. Nothing for anything else or beyond the range of int.
+std::optional<int> ReadInteger(std::string_view text);
+
+// Where a value field's text must stand within the field.
+enum class Placement {
+    // The AME files: the point (or the "#" in its place) in its fixed
+    // column, a "*" just before that column.
+    Standard,
+    // MassTable.dat: as Standard, or a number reaching the field's last
+    // column (the converter right-justifies a value with more decimals
+    // than the field's).
+    RightJustified,
+    // The reaction-energy files: anywhere, blanks around it ("0.0" of
+    // 4He's Q(a) ends a column before the decimals of its neighbours).
+    Anywhere,
+};
+
+// The value of a value field's text (the field's columns of a line; shorter
+// where the line ends early), or nothing when its text is no value of an
+// F field (a number needs a point or a "#", not both) or does not stand
+// where the placement wants it.
+std::optional<FieldValue> ReadField(std::string_view fieldText, const ValueField& field,
+                                    Placement placement);
+
+// A value field's text kept as copies, for the converter, which rewrites
+// the digits into other fields.
+struct ValueText {
+    using Kind = FieldValue::Kind;
     Kind kind = Kind::Blank;
     bool negative = false;
     std::string integerDigits;  // at least one digit for a number
@@ -24,55 +70,9 @@ struct ValueText {
     std::string decimals;       // always empty after '#'
 };
 
-// The value of a field's text (blanks around it allowed), or nothing when the
-// text is none of blank, "*", or [-]digits followed by "." and digits or by
-// "#".
+// ReadField's reading of a field's text wherever it stands in the field
+// (blanks around it allowed), as copies.
 std::optional<ValueText> ParseValueText(std::string_view fieldText);
-
-// True when the field's text is a value placed as the AME files place it:
-// the decimal point (or "#") in its fixed column, a "*" just before it.
-bool HasStandardPlacement(std::string_view fieldText, const ValueField& field);
-
-// A value field read in one pass, without copies: what the table readers
-// use for every field of every line.
-struct FieldValue {
-    ValueText::Kind kind = ValueText::Kind::Blank;
-    bool negative = false;
-    bool estimated = false;          // "#" in place of the decimal point
-    std::string_view integerDigits;  // views into the line
-    std::string_view decimals;
-    double value = 0.0;  // correctly rounded from the digits
-};
-
-// The double nearest to [-]integerDigits.decimals (digits only), exactly
-// as a correct decimal reading gives it.
-double DecimalValue(bool negative, std::string_view integerDigits, std::string_view decimals);
-
-// Where a field's text must stand.
-enum class Placement {
-    Standard,        // as the AME files place it (HasStandardPlacement)
-    RightJustified,  // anywhere, blanks around it (MassTable.dat's fields)
-};
-
-// The field's value, or nothing when its text is no value or (Standard) is
-// not placed as the AME files place it.
-std::optional<FieldValue> ReadField(std::string_view fieldText, const ValueField& field,
-                                    Placement placement);
-
-// ReadField(Columns(line, field.first, field.width), field, placement),
-// read word by word in place instead of character by character where the
-// field FitsFastReading (16 characters at most, the point at most 8 after
-// the start, at most 8 decimals; the field 8 or more characters into the
-// line): what the table readers use for every field of every line. The
-// views of out point into line; false when the field's text is no value
-// placed so.
-constexpr bool FitsFastReading(const ValueField& field) {
-    const std::size_t marker = PointIndex(field);
-    return field.width <= 16 && marker >= 1 && marker <= 8 && field.decimals <= 8 &&
-           field.first > 8;
-}
-bool ReadFieldOfLine(std::string_view line, const ValueField& field, Placement placement,
-                     FieldValue& out);
 
 // A value with its uncertainty, named `name` in messages: a number needs a
 // number for its uncertainty that is not negative; "*" leaves it blank (or

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "ame/DataFiles.h"
+#include "ame/ShippedData.h"
 #include "cli/output/ErrorText.h"
 
 namespace nuk::cli {
@@ -94,7 +95,7 @@ bool Session::Load() {
         }
         readBuffer_.ReserveFor(
             {files->mass, files->rct1, files->rct2, ame::NubaseFileIn(dataFolder_)});
-        return ame::LoadEdition(files->mass, files->rct1, files->rct2, readBuffer_);
+        return ame::LoadShippedEdition(*files, readBuffer_);
     }();
     if (!table) {
         ReportError("cannot use the mass table " + LoadErrorText(table.error()));
@@ -126,7 +127,7 @@ Result<const ame::Nubase*, std::string> Session::ParsedNubase() {
         nubaseError_ = "NUBASE was not read";  // an engine made without ReadNubase
     }
     if (!nubase_ && !nubaseError_) {
-        auto nubase = ame::LoadNubaseText(*nubaseText_);
+        auto nubase = ame::LoadShippedNubaseText(*nubaseText_);
         readBuffer_.GiveBack(std::move(*nubaseText_));
         nubaseText_.reset();
         if (nubase) {
@@ -166,7 +167,7 @@ const reaction::Engine* Session::EditionEngine(int year) {
         ReportError("no edition of " + std::to_string(year) + " is shipped");
         return nullptr;
     }
-    auto table = ame::LoadEdition(files->mass, files->rct1, files->rct2, readBuffer_);
+    auto table = ame::LoadShippedEdition(*files, readBuffer_);
     if (!table) {
         ReportError("cannot use the mass table " + LoadErrorText(table.error()));
         return nullptr;

@@ -19,19 +19,17 @@
 namespace nuk {
 
 inline constexpr std::string_view kMassTableFileName = "MassTable.dat";
-inline constexpr std::int16_t kMaxTableA = 300;
-inline constexpr std::int16_t kMaxTableZ = 118;
 
 // Why a lookup gave no record.
 struct LookupFailure {
     enum class Kind {
-        NotFound,    // not in the table, or A or Z outside the table's range
+        NotFound,    // not in the table, or A or Z beyond any table's (ame::kMaxTableA, Z 118)
         Missing,     // no file of that name
         Unusable,    // it cannot be opened, is no regular file, or its first read fails
         ReadFailed,  // a read failed after the table had been read from
         OutOfRange,  // an integer column beyond 16 bits, at lineNumber
-        Damaged,     // the nucleus's line, lineNumber, is not in the table's layout
-        NoData,      // the table holds no data line at all
+        Damaged,     // the nucleus's line, lineNumber, is not a line of the table
+        NoData,      // no line of the file is in the table's layout
     };
     Kind kind = Kind::NotFound;
     int errorNumber = 0;         // errno of Unusable and ReadFailed, ERANGE of OutOfRange
@@ -61,8 +59,10 @@ LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z);
 
 // Fills name, values and flags of record from one data line of the table,
 // the line of the nucleus with mass number A (A gives the total binding
-// energy and the names of the hydrogen isotopes). Returns false, with record
-// untouched, when an integer column is out of the 16-bit range.
+// energy and the names of the hydrogen isotopes), read as nuk reads the
+// table (ame/MassLine.h). Returns false, with record untouched, for a line
+// that reader refuses: out of the layout, cut short, or with an atomic mass
+// that disagrees with its mass excess.
 bool ParseNuclideLine(std::string_view line, std::int16_t A, NuclideRecord& record);
 
 }  // namespace nuk

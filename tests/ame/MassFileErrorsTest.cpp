@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ZOutOfRange",
                   kHeader + WithColumns(kNeutron, 1, "0  0  201  201  402 H  ") + "\n", 2,
                   "Z = 201 is out of range"},
+        // 2H with an atomic mass of 999 u beside its mass excess.
+        ErrorCase{"AtomicMassDisagreesWithMassExcess",
+                  kHeader + WithColumns(kHydrogen2, 97, "999") + "\n", 2,
+                  "The atomic mass, 999.014102 u, disagrees with the mass excess, 13.135722 MeV "
+                  "(2.014102 u)."},
+        ErrorCase{"TableLineDisagrees",
+                  "* MassTable.dat\n" +
+                      WithColumns(WithColumns(kHydrogen2, 97, "999"), 101, "  14101.7779") + "\n",
+                  2, "disagrees with the mass excess"},
         ErrorCase{"NPlusZIsNotA", kHeader + WithColumns(kHydrogen2, 15, "    3") + "\n", 2,
                   "N + Z differs from A"},
         ErrorCase{"NegativeUncertainty",
@@ -147,9 +156,16 @@ TEST(MassFile, ZOutOfOrderWithinAnASortsAndStillFindsRepeats) {
     EXPECT_EQ(twice.error().message, "The nuclide Z = 1, A = 1 is listed twice.");
 }
 
-// Reaction-energy files of the 2003 layout for the same three nuclides.
+// Reaction-energy files of the 2003 layout for the same three nuclides,
+// each with the heading of its columns.
+const std::string kRct1Heading =
+    "1 A  elt  Z        S(2n)             S(2p)              Q(a)             Q(2B-)            "
+    "Q(ep)             Q(B- n)\n";
+const std::string kRct2Heading =
+    "1 A  elt  Z        S(n)              S(p)              Q(4B-)             Q(d,a)            "
+    "Q(p,a)            Q(n,a)\n";
 const std::string kRct1 =
-    "   The Ame2003 atomic mass evaluation\n"
+    "   The Ame2003 atomic mass evaluation\n" + kRct1Heading +
     "0  1  n   0       *                 *                 *                 *                 "
     "*                 *\n"
     "   1 H    1       *                 *                 *                 *                 "
@@ -157,7 +173,7 @@ const std::string kRct1 =
     "0  2 H    1       *                 *                 *                 *                 "
     "*                 *\n";
 const std::string kRct2 =
-    "   The Ame2003 atomic mass evaluation\n"
+    "   The Ame2003 atomic mass evaluation\n" + kRct2Heading +
     "0  1  n   0       0.0     0.0       *                 *                 *                 "
     "*                 *\n"
     "   1 H    1       *                 0.0     0.0       *                 *                 "
@@ -215,50 +231,65 @@ INSTANTIATE_TEST_SUITE_P(
         EditionErrorCase{"NuclideNotInMassFile", kRct1,
                          kRct2 + "0  3 H    1    6257.23    0.00      *                 *       "
                                  "      17589.29    0.00  19813.86    0.00      *\n",
-                         "rct2.txt", 5, "not in the mass file"},
+                         "rct2.txt", 6, "not in the mass file"},
         EditionErrorCase{"OtherEdition", kRct1,
                          "   The Ame2020 atomic mass evaluation\n" + kRct2.substr(37), "rct2.txt",
                          0, "of AME2020"},
         EditionErrorCase{"Truncated", kRct1,
                          kRct2.substr(0, kRct2.rfind("0  2 H")) +
                              "0  2 H    1    2224.57    0.00   2224.57    0.00\n",
-                         "rct2.txt", 4, "The Q(4B-) is blank: the line is cut short."},
+                         "rct2.txt", 5, "The Q(4B-) is blank: the line is cut short."},
         // A line after the one that settles the layout, read once: first
         // whether it fits the layout, then its nuclide, then its values.
         EditionErrorCase{"LineOutOfPlace", kRct1,
                          kRct2 + "0  3 H    1    6257.23    0.00      *             238x6.53 "
                                  "   0.00      *                 *\n",
-                         "rct2.txt", 5,
+                         "rct2.txt", 6,
                          "This line is no data line of the AME2003/2012/2016 layout of the "
                          "reaction-energy files."},
         EditionErrorCase{"OutOfPlaceBeforeNoNuclide", kRct1,
                          kRct2 + "0  1 H    3    6257.23    0.00      *             238x6.53 "
                                  "   0.00      *                 *\n",
-                         "rct2.txt", 5, "no data line"},
+                         "rct2.txt", 6, "no data line"},
         EditionErrorCase{"NoNuclide", kRct1,
                          kRct2 + "0  1 H    3    6257.23    0.00      *             23846.53 "
                                  "   0.00      *                 *\n",
-                         "rct2.txt", 5, "Z = 3, A = 1 is no nuclide"},
+                         "rct2.txt", 6, "Z = 3, A = 1 is no nuclide"},
         EditionErrorCase{"ListedTwice", kRct1 + kRct1.substr(kRct1.find("0  2 H")), kRct2,
-                         "rct1.txt", 5, "listed twice"},
+                         "rct1.txt", 6, "listed twice"},
         // Of several faults the first of the file, but a line that cannot
         // be read, or another edition, before a nuclide listed twice or
         // missing from the mass file.
         EditionErrorCase{
             "UnreadableLineAfterListedTwice",
             kRct1 + kRct1.substr(kRct1.find("0  2 H")) + kTritiumRct1.substr(0, 25) + "\n", kRct2,
-            "rct1.txt", 6, "The S(2p) is blank"},
+            "rct1.txt", 7, "The S(2p) is blank"},
         EditionErrorCase{"OtherEditionAndListedTwice",
                          "   The Ame2020 atomic mass evaluation\n" + kRct1.substr(37) +
                              kRct1.substr(kRct1.find("0  2 H")),
                          kRct2, "rct1.txt", 0, "of AME2020"},
         EditionErrorCase{"ListedTwiceBeforeNotInMassFile",
                          kRct1 + kRct1.substr(kRct1.find("0  2 H")) + kTritiumRct1, kRct2,
-                         "rct1.txt", 5, "listed twice"},
+                         "rct1.txt", 6, "listed twice"},
         EditionErrorCase{"NotInMassFileBeforeListedTwice",
                          kRct1 + kTritiumRct1 + kRct1.substr(kRct1.find("0  2 H")), kRct2,
-                         "rct1.txt", 5, "The nuclide 3H (Z = 1) is not in the mass file."},
+                         "rct1.txt", 6, "The nuclide 3H (Z = 1) is not in the mass file."},
         EditionErrorCase{"NoDataLine", "rct1\n", kRct2, "rct1.txt", 0, "No data line"},
+        // Each file's heading names its columns: the second file copied
+        // over the first, or a file with no heading, is refused.
+        EditionErrorCase{"SecondFileAsFirst", kRct2, kRct2, "rct1.txt", 2,
+                         "The columns named here are S(n) S(p) Q(4B-) Q(d,a) Q(p,a) Q(n,a); "
+                         "those of the first (rct1) reaction-energy file are S(2n) S(2p) Q(a) "
+                         "Q(2B-) Q(ep) Q(B- n)."},
+        EditionErrorCase{"FirstFileAsSecond", kRct1, kRct1, "rct2.txt", 2,
+                         "those of the second (rct2) reaction-energy file are S(n) S(p)"},
+        EditionErrorCase{
+            "NoHeading", kRct1,
+            "   The Ame2003 atomic mass evaluation\n" + kRct2.substr(kRct2.find("0  1  n")),
+            "rct2.txt", 2, "No heading of the columns"},
+        EditionErrorCase{"OtherHeadingOnALaterPage", kRct1,
+                         kRct2 + "\n" + kRct1Heading + kTritiumRct1, "rct2.txt", 7,
+                         "The columns named here are S(2n)"},
         EditionErrorCase{"Empty", kRct1, "", "rct2.txt", 0, "empty"}),
     [](const testing::TestParamInfo<EditionErrorCase>& info) {
         return std::string(info.param.name);

@@ -138,6 +138,23 @@ const std::string kGood =
     "001 0000   1n       8071.3181     0.0004                              609.8    s 0.6    "
     "1/2+*         06          1932 B-=100\n";
 
+// 60Ga and its isospin analogue state, whose line ends early: it lists no
+// half-life and no decays.
+const std::string kGallium60 =
+    "060 0310   60Ga   -39590#       200#                                   72.4   ms 1.7    "
+    "(2+)          13          1995 B+=100\n"
+    "060 0318   60Ga i -37050#       210#       2540#        50#                 \n";
+
+TEST(Nubase, AStateWithoutDecaysEndsEarly) {
+    const auto loaded = LoadNubaseText(*TextFileFromBytes("nubase.txt", kGallium60));
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const NuclearState* const analogue = loaded->Find(31, 60, 'i');
+    ASSERT_NE(analogue, nullptr);
+    EXPECT_EQ(analogue->excitation.value, 2540);
+    EXPECT_TRUE(analogue->decays.empty());
+    EXPECT_TRUE(std::isnan(analogue->halfLifeSeconds));
+}
+
 struct NubaseErrorCase {
     const char* name;
     std::string contents;
@@ -170,8 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                     NubaseErrorCase{"Binary", kGood + std::string("\0\0\0", 3), 3, "binary"},
                     NubaseErrorCase{"LongLine", kGood + std::string(2000, ' ') + "\n", 3,
                                     "characters long"},
+                    // A line cut short would lose values without a word.
                     NubaseErrorCase{"Truncated", kGood.substr(0, kGood.find('\n') + 1 + 25) + "\n",
-                                    2, "no value with its uncertainty"},
+                                    2, "The line ends at column 25, before column 120"},
+                    NubaseErrorCase{"GroundStateCutBeforeItsDecays",
+                                    kGood.substr(0, kGood.find('\n') + 1 + 100), 2,
+                                    "The line ends at column 100, before column 120, which every "
+                                    "line of a ground state reaches: it is cut short."},
+                    NubaseErrorCase{"IsomerCutInItsExcitation",
+                                    kGood + kGallium60.substr(kGallium60.find('\n') + 1, 50), 3,
+                                    "The line ends at column 50, before column 65, which every "
+                                    "line of a state reaches"},
                     NubaseErrorCase{"NameOfOtherNuclide", Replaced(kGood, 12, "1H "), 2, "name"},
                     NubaseErrorCase{"ZAboveA", Replaced(kGood, 5, "005"), 2, "no nuclide"},
                     NubaseErrorCase{"UnknownUnit", Replaced(kGood, 79, "qq"), 2, "half-life"},
@@ -198,8 +224,7 @@ struct DecayPercentCase {
 
 class DecayPercent : public testing::TestWithParam<DecayPercentCase> {};
 
-// A decay's percentage is what std::from_chars reads after the relation,
-// whether or not the reader takes the text's digits in place.
+// A decay's percentage is what std::from_chars reads after the relation.
 TEST_P(DecayPercent, ReadsAsFromChars) {
     const DecayPercentCase& c = GetParam();
     const auto text = TextFileFromBytes("nubase.txt", NeutronWith("  8071.3181  ", c.decays));

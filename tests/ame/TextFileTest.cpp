@@ -103,10 +103,9 @@ struct BinaryCase {
 
 class TextFileBinary : public testing::TestWithParam<BinaryCase> {};
 
-// A control character is found wherever it stands, in a whole file's
-// check: in the first 16 bytes, in a later 16-byte step of the first 64, in
-// the tail after the last 64-byte step, in a text shorter than one, on the
-// last byte of one; tab, CR, LF and bytes above 0x7F are text.
+// A control character is found wherever it stands in a whole file's check,
+// its line counted: at the start, in the middle, at the end, in a short
+// text; tab, CR, LF and bytes above 0x7F are text.
 TEST_P(TextFileBinary, FoundWhereverItStands) {
     const BinaryCase& c = GetParam();
     std::string text;
@@ -135,24 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Bytes, TextFileBinary,
                                          BinaryCase{"HighByteIsText", 100, 40, '\xc3', 0},
                                          BinaryCase{"TopByteIsText", 100, 40, '\xff', 0}));
 
-// Each way of looking for binary bytes agrees with the byte-by-byte rule on
-// every byte value, wherever it stands: at each place of a 64-byte step, of
-// a 16-byte one, and in the tail after the last step.
-TEST(TextFile, BinaryFoundAlikeByEveryInstructionSet) {
-    for (const InstructionSet set : InstructionSetsHere()) {
-        for (const std::size_t size : {std::size_t{1}, std::size_t{15}, std::size_t{130}}) {
-            for (std::size_t at = 0; at < size; ++at) {
-                for (int value = 0; value < 256; ++value) {
-                    std::string text(size, 'x');
-                    text[at] = static_cast<char>(value);
-                    const bool binary =
-                        (value < 0x20 && value != '\t' && value != '\n' && value != '\r') ||
-                        value == 0x7F;
-                    ASSERT_EQ(HoldsBinary(text, set), binary)
-                        << NameOf(set) << ", " << size << " bytes, byte " << value << " at " << at;
-                }
-            }
-        }
+// Every byte value: the control characters but tab, line feed and carriage
+// return, and DEL, are binary; all others are text.
+TEST(TextFile, BinaryBytesAreTheControlCharactersButLineText) {
+    for (int value = 0; value < 256; ++value) {
+        const std::string text = "ab" + std::string(1, static_cast<char>(value)) + "cd";
+        const bool binary =
+            (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F;
+        EXPECT_EQ(HoldsBinary(text), binary) << "byte " << value;
     }
 }
 

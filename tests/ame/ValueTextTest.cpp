@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
-#include <cstdint>
-#include <random>
+#include <cmath>
 #include <string>
-#include <vector>
 
 #include "ame/ValueText.h"
 #include "support/RowName.h"
@@ -14,32 +10,6 @@ namespace nuk::ame {
 namespace {
 
 using nuk::test::rows::PrintTo;
-
-double FromChars(const std::string& text) {
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-// The short path (15 digits or fewer) and the long one give the double a
-// correct decimal reading gives, bit for bit.
-TEST(DecimalValue, EqualsACorrectReading) {
-    struct Case {
-        bool negative;
-        const char* integer;
-        const char* decimals;
-    };
-    for (const Case& c :
-         {Case{false, "8071", "31806"}, Case{true, "23693", ""}, Case{false, "1008664", "91590"},
-          Case{false, "0", "000013"}, Case{false, "007825", "031898"},
-          Case{false, "295216", "243948"}, Case{false, "123456789012345", ""},
-          Case{false, "1234567890123456", "7"}, Case{true, "0", "1000000000000000000000001"},
-          Case{false, "9007199254740993", ""}, Case{false, "", "5"}}) {
-        const std::string text =
-            std::string(c.negative ? "-" : "") + (*c.integer ? c.integer : "0") + "." + c.decimals;
-        EXPECT_EQ(DecimalValue(c.negative, c.integer, c.decimals), FromChars(text)) << text;
-    }
-}
 
 struct FieldCase {
     const char* name;
@@ -60,8 +30,7 @@ TEST_P(ReadFieldCases, ReadsOrRefuses) {
     ASSERT_EQ(read.has_value(), c.valid);
     if (read) {
         EXPECT_EQ(read->value, c.value);
-        EXPECT_EQ(read.has_value(),
-                  c.placement == Placement::RightJustified || HasStandardPlacement(c.text, kField));
+        EXPECT_EQ(std::signbit(read->value), std::signbit(c.value));
     }
 }
 
@@ -78,94 +47,77 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Exponent", "   8071.3e5  ", Placement::RightJustified, false, 0},
         FieldCase{"DigitsAfterHash", "   8071#5    ", Placement::RightJustified, false, 0},
         FieldCase{"TwoSigns", "  --8071.3   ", Placement::RightJustified, false, 0},
-        FieldCase{"InnerBlank", "   80 71.3   ", Placement::RightJustified, false, 0}),
+        FieldCase{"InnerBlank", "   80 71.3   ", Placement::RightJustified, false, 0},
+        FieldCase{"NegativeZero", "     -0.00000", Placement::Standard, true, -0.0},
+        FieldCase{"NoDecimals", "   8071.     ", Placement::Standard, true, 8071},
+        FieldCase{"PointAndHash", "   8071.3#   ", Placement::Anywhere, false, 0},
+        FieldCase{"NeitherPointNorHash", "   8071      ", Placement::Anywhere, false, 0},
+        // MassTable.dat: where the AME files put it, or reaching the end.
+        FieldCase{"StandardInTheTable", "   8071.31710", Placement::RightJustified, true,
+                  8071.3171},
+        FieldCase{"BlankAfterIt", "  8071.31710 ", Placement::RightJustified, false, 0},
+        FieldCase{"StarOutOfItsColumn", "     *       ", Placement::RightJustified, false, 0},
+        FieldCase{"StarAtTheEnd", "            *", Placement::RightJustified, false, 0},
+        // The reaction-energy files: anywhere.
+        FieldCase{"AnywhereLeft", "8071.3       ", Placement::Anywhere, true, 8071.3},
+        FieldCase{"AnywhereStar", "   *         ", Placement::Anywhere, true, 0},
+        FieldCase{"MoreDigitsThanADoubleHolds", "1234567890123456789.25", Placement::Anywhere, true,
+                  1234567890123456789.25}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
-// The word-by-word reading of a line's field gives what the character-by-
-// character reading of the field's text gives, for every field of both
-// layouts: texts valid and broken, neighbours full of digits (which the
-// masks must keep out), lines cut short inside or just after the field.
-TEST(ReadFieldOfLine, AgreesWithReadField) {
-    std::mt19937 random(20201);
-    auto pick = [&random](std::string_view from) {
-        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
-    };
-    auto chance = [&random](int percent) {
-        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
-    };
-    // A value as the files write it, shifted by up to two columns either way,
-    // then now and then one character replaced.
-    auto fieldText = [&](const ValueField& field) {
-        const std::size_t point = PointIndex(field);
-        std::string text(field.width, ' ');
-        const int shift =
-            chance(60) ? 0 : (chance(50) ? 1 : -1) * static_cast<int>(1 + random() % 2);
-        const auto at = static_cast<std::size_t>(static_cast<int>(point) + shift);
-        if (chance(10)) {
-            text[at - 1] = '*';
-        } else if (!chance(5)) {
-            text[at] = chance(20) ? '#' : '.';
-            const std::size_t integerDigits = 1 + random() % at;
-            for (std::size_t i = at - integerDigits; i < at; ++i) {
-                text[i] = pick("0123456789");
-            }
-            if (integerDigits < at && chance(30)) {
-                text[at - integerDigits - 1] = '-';
-            }
-            if (text[at] == '.' || chance(10)) {
-                const std::size_t decimals = random() % (field.width - at);
-                for (std::size_t i = at + 1; i <= at + decimals; ++i) {
-                    text[i] = pick("0123456789");
-                }
-            }
-        }
-        if (chance(15)) {
-            text[random() % text.size()] = pick(" 0123456789-.#*x");
-        }
-        return text;
-    };
-    std::vector<ValueField> fields(kAme2003Columns.values.begin(), kAme2003Columns.values.end());
-    fields.insert(fields.end(), kAme2020Columns.values.begin(), kAme2020Columns.values.end());
-    fields.insert(fields.end(), kReaction2003Columns.values.begin(),
-                  kReaction2003Columns.values.end());
-    fields.insert(fields.end(), kReaction2020Columns.values.begin(),
-                  kReaction2020Columns.values.end());
-    for (const ValueField& field : fields) {
-        ASSERT_TRUE(FitsFastReading(field));
-        for (const Placement placement : {Placement::Standard, Placement::RightJustified}) {
-            for (int round = 0; round < 2000; ++round) {
-                std::string line;
-                for (std::size_t i = 1; i < field.first; ++i) {
-                    line += pick("0123456789 ");
-                }
-                line += fieldText(field);
-                for (int i = 0; i < 20; ++i) {
-                    line += pick("0123456789 ");
-                }
-                if (chance(30)) {
-                    line.resize(field.first - 1 + random() % (field.width + 2));
-                }
-                const std::string_view text =
-                    line.size() < field.first
-                        ? std::string_view{}
-                        : std::string_view(line).substr(field.first - 1, field.width);
-                const auto expected = ReadField(text, field, placement);
-                FieldValue read;
-                const bool valid = ReadFieldOfLine(line, field, placement, read);
-                ASSERT_EQ(valid, expected.has_value()) << '"' << line << '"';
-                if (!valid) {
-                    continue;
-                }
-                EXPECT_EQ(read.kind, expected->kind) << line;
-                EXPECT_EQ(read.negative, expected->negative) << line;
-                EXPECT_EQ(read.estimated, expected->estimated) << line;
-                EXPECT_EQ(read.integerDigits, expected->integerDigits) << line;
-                EXPECT_EQ(read.decimals, expected->decimals) << line;
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value),
-                          std::bit_cast<std::uint64_t>(expected->value))
-                    << line;
-            }
-        }
+struct NumberCase {
+    const char* name;
+    const char* text;
+    bool valid;
+    FieldValue::Kind kind;
+    double value;
+    bool estimated;
+    const char* decimals;  // as written
+};
+
+class ReadValueCases : public testing::TestWithParam<NumberCase> {};
+
+// The grammar the AME value fields and NUBASE share, on texts without blanks
+// around them.
+TEST_P(ReadValueCases, ReadsOrRefuses) {
+    const NumberCase& c = GetParam();
+    const auto read = ReadValue(c.text);
+    ASSERT_EQ(read.has_value(), c.valid);
+    if (read) {
+        EXPECT_EQ(read->kind, c.kind);
+        EXPECT_EQ(read->value, c.value);
+        EXPECT_EQ(read->estimated, c.estimated);
+        EXPECT_EQ(read->decimals, c.decimals);
+    }
+}
+
+using Kind = FieldValue::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadValueCases,
+    testing::Values(
+        NumberCase{"Blank", "", true, Kind::Blank, 0, false, ""},
+        NumberCase{"Star", "*", true, Kind::NotCalculable, 0, false, ""},
+        NumberCase{"Decimal", "-8071.3171", true, Kind::Number, -8071.3171, false, "3171"},
+        NumberCase{"Integer", "24620", true, Kind::Number, 24620, false, ""},
+        NumberCase{"HashForThePoint", "28670#", true, Kind::Number, 28670, true, ""},
+        NumberCase{"HashAfterDecimals", "1.8#", true, Kind::Number, 1.8, true, "8"},
+        NumberCase{"TrailingZerosKept", "0.00040", true, Kind::Number, 0.0004, false, "00040"},
+        NumberCase{"StarAndDigit", "*1", false, Kind::Blank, 0, false, ""},
+        NumberCase{"Plus", "+1.0", false, Kind::Blank, 0, false, ""},
+        NumberCase{"PointFirst", ".5", false, Kind::Blank, 0, false, ""},
+        NumberCase{"SignAlone", "-", false, Kind::Blank, 0, false, ""},
+        NumberCase{"Exponent", "1.0e5", false, Kind::Blank, 0, false, ""},
+        NumberCase{"HashInside", "12#3", false, Kind::Blank, 0, false, ""},
+        NumberCase{"TwoPoints", "1.2.3", false, Kind::Blank, 0, false, ""},
+        NumberCase{"InnerBlank", "1 2", false, Kind::Blank, 0, false, ""}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+TEST(ReadInteger, DigitsWithAnOptionalMinusOnly) {
+    EXPECT_EQ(ReadInteger("118"), 118);
+    EXPECT_EQ(ReadInteger("-3"), -3);
+    EXPECT_EQ(ReadInteger("007"), 7);
+    for (const char* text : {"", "-", "+3", "1.0", "1 2", "12x", "99999999999"}) {
+        EXPECT_FALSE(ReadInteger(text)) << text;
     }
 }
 

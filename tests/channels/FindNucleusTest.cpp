@@ -182,10 +182,14 @@ TEST_F(FindNucleusTest, FirstOfTwoEqualLinesCounts) {
 }
 
 TEST_F(FindNucleusTest, UnmarkedHeaderLineReadsAsZeroAndZero) {
-    // A header without "*" neither matches nor stops the scan, unless its A
-    // columns happen to hold a greater number.
+    // A header without "*" neither matches nor stops the scan, unless its Z
+    // and A columns happen to hold whole numbers, A a greater one.
     WriteTable(Table({"a header line, not marked", kNeutron, kProton,
                       "         x    9 the A columns say nine", kHelium4}));
+    EXPECT_TRUE(Find(1, 1));
+    EXPECT_TRUE(Find(4, 2));
+    WriteTable(Table({"a header line, not marked", kNeutron, kProton,
+                      "header:      0    9, Z = 0 and A = 9", kHelium4}));
     EXPECT_TRUE(Find(1, 1));
     EXPECT_FALSE(Find(4, 2));
 }
@@ -232,7 +236,7 @@ TEST_F(FindNucleusTest, IntegerColumnOutOfRangeEndsTheProgram) {
 // Z of every line read counts, not only of the lines of the sought A; here
 // the bad line has A = 1 and the lookup seeks A = 3.
 TEST_F(FindNucleusTest, ZOutOfRangeOnAnyLineReadEndsTheProgram) {
-    for (const char* z : {"99999", " 4e+4", "-4e04", "32768"}) {
+    for (const char* z : {"99999", "40000", "32768"}) {
         SCOPED_TRACE(z);
         messages_ = {};
         WriteTable(Table({kNeutron, std::string("   0    1") + z + "    1 H", kTriton}));
@@ -241,9 +245,9 @@ TEST_F(FindNucleusTest, ZOutOfRangeOnAnyLineReadEndsTheProgram) {
         EXPECT_EQ(messages_.shown[0].text.rfind("Error No.=", 0), 0u);
         EXPECT_EQ(messages_.endRequests, 1);
     }
-    // Blanks and up to four digits, or characters that stop the number
-    // reading, stay within range.
-    for (const char* z : {"    1", " 9999", " 9(99", "+9999", " 1e+2"}) {
+    // Blanks and up to four digits stay within range; a column that holds
+    // no whole number names no nuclide, and the line is passed over.
+    for (const char* z : {"    1", " 9999", " 9(99", "+9999", " 1e+2", " 4e+4", "-4e04"}) {
         SCOPED_TRACE(z);
         messages_ = {};
         WriteTable(Table({kNeutron, std::string("   0    1") + z + "    1 H", kTriton}));

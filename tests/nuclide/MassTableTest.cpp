@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "support/RowName.h"
 #include "support/ScriptedSource.h"
@@ -148,21 +151,24 @@ TEST_P(FoundLineLayout, IsCheckedAgainstTheTableLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FoundLineLayout,
-    ::testing::Values(LayoutCase{"asWritten", kCarbon12, true},
-                      LayoutCase{"moreDecimalsRightJustified", CarbonWith(29, "     0.000001"),
-                                 true},
-                      LayoutCase{"estimatedValue", CarbonWith(53, "   7680#   "), true},
-                      LayoutCase{"notCalculable", CarbonWith(76, "      *    "), true},
-                      LayoutCase{"blankBetaDecay", CarbonWith(76, "           "), true},
-                      LayoutCase{"cutInTheMicroUField", kCarbon12.substr(0, 108), false},
-                      LayoutCase{"cutBeforeTheMicroUField", kCarbon12.substr(0, 90), false},
-                      LayoutCase{"pointOutOfItsColumn", CarbonWith(53, "  7680.144 "), false},
-                      LayoutCase{"starOutOfItsColumn", CarbonWith(76, "     *     "), false},
-                      LayoutCase{"notANumber", CarbonWith(29, "      0.0x   "), false},
-                      LayoutCase{"nanMicroU", CarbonWith(101, "   nan      "), false},
-                      LayoutCase{"blankMicroU", CarbonWith(101, "            "), false},
-                      LayoutCase{"blankMassInteger", CarbonWith(97, "   "), false},
-                      LayoutCase{"twoNumbersInAField", CarbonWith(101, "00  12 00.00"), false}),
+    ::testing::Values(
+        LayoutCase{"asWritten", kCarbon12, true},
+        LayoutCase{"moreDecimalsRightJustified", CarbonWith(29, "     0.000001"), true},
+        LayoutCase{"estimatedValue", CarbonWith(53, "   7680#   "), true},
+        LayoutCase{"notCalculable", CarbonWith(76, "      *             "), true},
+        // A value that cannot be calculated has no uncertainty; a blank
+        // value beside its uncertainty is a line cut short.
+        LayoutCase{"notCalculableWithUncertainty", CarbonWith(76, "      *    "), false},
+        LayoutCase{"blankBetaDecay", CarbonWith(76, "           "), false},
+        LayoutCase{"cutInTheMicroUField", kCarbon12.substr(0, 108), false},
+        LayoutCase{"cutBeforeTheMicroUField", kCarbon12.substr(0, 90), false},
+        LayoutCase{"pointOutOfItsColumn", CarbonWith(53, "  7680.144 "), false},
+        LayoutCase{"starOutOfItsColumn", CarbonWith(76, "     *     "), false},
+        LayoutCase{"notANumber", CarbonWith(29, "      0.0x   "), false},
+        LayoutCase{"nanMicroU", CarbonWith(101, "   nan      "), false},
+        LayoutCase{"blankMicroU", CarbonWith(101, "            "), false},
+        LayoutCase{"blankMassInteger", CarbonWith(97, "   "), false},
+        LayoutCase{"twoNumbersInAField", CarbonWith(101, "00  12 00.00"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MassTableTest, ConvertedLinesWithMoreDecimalsAreRead) {
@@ -182,6 +188,65 @@ TEST_F(MassTableTest, RawAme2020FileIsADamagedTable) {
     EXPECT_EQ(found.error().kind, Kind::Damaged);
     EXPECT_EQ(found.error().lineNumber, 85u);
 }
+
+// 15N as the table writes it, and with an atomic mass of 999 u beside its
+// mass excess of 0.101 MeV: the window would show 999.000109 u.
+const std::string kNitrogen15 =
+    "   1    8    7   15 N           101.43809    0.00058  7699.4603   0.0002 B- -2754.1841   "
+    "0.4902  15 000108.89827    0.00062";
+
+TEST_F(MassTableTest, AtomicMassThatDisagreesWithTheMassExcessIsADamagedLine) {
+    WriteTable(Table({kNeutron, kNitrogen15}));
+    const LookupResult found = LookUp(15, 7);
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found->values[static_cast<std::size_t>(Slot::AtomicMass)], 15.00010889827);
+
+    WriteTable(Table({kNeutron, WithColumns(kNitrogen15, 97, "999")}));
+    const LookupResult damaged = LookUp(15, 7);
+    ASSERT_FALSE(damaged.ok());
+    EXPECT_EQ(damaged.error(), (LookupFailure{Kind::Damaged, 0, 4}));
+}
+
+// Files that are no table at all under the table's name: none of their
+// lines is in the table's layout, whatever nucleus is sought.
+struct OtherFileCase {
+    const char* name;
+    std::string contents;
+};
+
+std::string ShippedFile(const char* name) {
+    std::ifstream in(std::filesystem::path(NUK_DATA_DIR) / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class OtherFileAsTable : public MassTableTest,
+                         public ::testing::WithParamInterface<OtherFileCase> {};
+
+TEST_P(OtherFileAsTable, HoldsNoDataLine) {
+    ASSERT_FALSE(GetParam().contents.empty());
+    WriteTable(GetParam().contents);
+    for (const auto& [A, Z] : {std::pair{1, 0}, std::pair{12, 6}, std::pair{238, 92}}) {
+        const LookupResult found = LookUp(A, Z);
+        ASSERT_FALSE(found.ok()) << A << " " << Z;
+        EXPECT_EQ(found.error(), (LookupFailure{Kind::NoData})) << A << " " << Z;
+    }
+}
+
+std::string BinaryJunk() {
+    std::string junk;
+    for (int i = 0; i < 70000; ++i) {
+        junk += static_cast<char>((i * 7919) % 256);
+    }
+    return junk;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OtherFileAsTable,
+    ::testing::Values(OtherFileCase{"nubase", ShippedFile("nubase2020.txt")},
+                      OtherFileCase{"reactionEnergies", ShippedFile("rct1.mas20")},
+                      OtherFileCase{"binaryJunk", BinaryJunk()},
+                      OtherFileCase{"tenMegabyteLine", std::string(10u << 20, 'x') + "\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MassTableTest, TableWithoutDataLinesIsNoTable) {
     for (const std::string& table : {std::string(), Table({}), Table({"/end/", kNeutron})}) {

@@ -86,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StandardPlacementTest, TellsTheLayoutsApart) {
     const ValueField old = kAme2003Columns.values[0];
     const ValueField recent = kAme2020Columns.values[0];
-    EXPECT_TRUE(HasStandardPlacement("   8071.31710", old));
-    EXPECT_FALSE(HasStandardPlacement("  8071.317100", old));
-    EXPECT_TRUE(HasStandardPlacement("   8071.31806 ", recent));
-    EXPECT_FALSE(HasStandardPlacement("    8071.31806", recent));
-    EXPECT_TRUE(HasStandardPlacement("  28667#     ", old));
-    EXPECT_FALSE(HasStandardPlacement("   28667#    ", old));
-    EXPECT_TRUE(HasStandardPlacement("      *       ", recent));
-    EXPECT_FALSE(HasStandardPlacement("       *      ", recent));
+    EXPECT_TRUE(ReadField("   8071.31710", old, Placement::Standard).has_value());
+    EXPECT_FALSE(ReadField("  8071.317100", old, Placement::Standard).has_value());
+    EXPECT_TRUE(ReadField("   8071.31806 ", recent, Placement::Standard).has_value());
+    EXPECT_FALSE(ReadField("    8071.31806", recent, Placement::Standard).has_value());
+    EXPECT_TRUE(ReadField("  28667#     ", old, Placement::Standard).has_value());
+    EXPECT_FALSE(ReadField("   28667#    ", old, Placement::Standard).has_value());
+    EXPECT_TRUE(ReadField("      *       ", recent, Placement::Standard).has_value());
+    EXPECT_FALSE(ReadField("       *      ", recent, Placement::Standard).has_value());
 }
 
 }  // namespace
