@@ -41,6 +41,11 @@ void MakeDataFolder(const nuk::test::TempFolder& folder, const std::string& nuba
     }
 }
 
+// A NUBASE other than the shipped one is damaged shipped data.
+constexpr const char* kDamagedNubase =
+    "nubase2020.txt: The shipped data is damaged: nubase2020.txt differs from the one this "
+    "program was built with";
+
 struct DamagedCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -65,8 +70,7 @@ TEST_P(DamagedNubaseCommand, OnlyWhatNeedsItFails) {
         return;
     }
     EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("nubase2020.txt, line 31: This line holds no state"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find(kDamagedNubase), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +95,7 @@ TEST(DamagedNubase, BatchAnswersWhatNeedsNoNubase) {
     const auto objects = run.JsonLines();
     ASSERT_EQ(objects.size(), 3u) << run.out;
     EXPECT_EQ(objects[0]["kind"], "error");
-    EXPECT_NE(objects[0]["error"].get<std::string>().find("line 31: This line holds no state"),
-              std::string::npos)
+    EXPECT_NE(objects[0]["error"].get<std::string>().find(kDamagedNubase), std::string::npos)
         << objects[0];
     EXPECT_EQ(objects[1]["kind"], "reaction");
     EXPECT_EQ(objects[2]["kind"], "reaction") << "a decay's Q needs no NUBASE";
