@@ -76,37 +76,57 @@ std::optional<int> IntegerColumns(std::string_view line, const TextField& field)
     return ReadInteger(TrimBlanks(text));
 }
 
+namespace {
+
+// The integers and the element of columns 1-28, each read once; nothing
+// when they do not hold a nuclide.
+std::optional<MassLineFields> ReadIdentity(std::string_view line) {
+    if (line.size() < kIdentityWidth || line[19] != ' ' || line[27] != ' ') {
+        return std::nullopt;
+    }
+    const auto nMinusZ = IntegerColumns(line, kNMinusZ);
+    const auto N = IntegerColumns(line, kN);
+    const auto Z = IntegerColumns(line, kZ);
+    const auto A = IntegerColumns(line, kA);
+    const std::string_view element = TrimBlanks(Columns(line, kElement));
+    if (!nMinusZ || !N || !Z || !A || element.empty()) {
+        return std::nullopt;
+    }
+    MassLineFields fields;
+    fields.nMinusZ = *nMinusZ;
+    fields.N = *N;
+    fields.Z = *Z;
+    fields.A = *A;
+    fields.element = element;
+    return fields;
+}
+
+}  // namespace
+
 bool HasIdentity(std::string_view line) {
-    return line.size() >= kIdentityWidth && line[19] == ' ' && line[27] == ' ' &&
-           IntegerColumns(line, kNMinusZ) && IntegerColumns(line, kN) && IntegerColumns(line, kZ) &&
-           IntegerColumns(line, kA) && !TrimBlanks(Columns(line, kElement)).empty();
+    return ReadIdentity(line).has_value();
 }
 
 std::optional<MassLineFields> ReadMassFields(std::string_view line, Layout layout,
                                              Placement placement) {
     const LayoutColumns& columns = ColumnsOf(layout);
-    if (line.size() > columns.lineWidth || !GapsAreBlank(line, layout) || !HasIdentity(line)) {
+    if (line.size() > columns.lineWidth || !GapsAreBlank(line, layout)) {
         return std::nullopt;
     }
+    auto fields = ReadIdentity(line);
     const auto massInteger = IntegerColumns(line, columns.massInteger);
-    if (!massInteger) {
+    if (!fields || !massInteger) {
         return std::nullopt;
     }
-    MassLineFields fields;
-    fields.nMinusZ = *IntegerColumns(line, kNMinusZ);
-    fields.N = *IntegerColumns(line, kN);
-    fields.Z = *IntegerColumns(line, kZ);
-    fields.A = *IntegerColumns(line, kA);
-    fields.element = TrimBlanks(Columns(line, kElement));
-    fields.decayCode = TrimBlanks(Columns(line, columns.decayCode));
-    fields.massInteger = *massInteger;
+    fields->decayCode = TrimBlanks(Columns(line, columns.decayCode));
+    fields->massInteger = *massInteger;
     for (std::size_t i = 0; i < kValueCount; ++i) {
         const ValueField& field = columns.values[i];
         const auto value = ReadField(Columns(line, field.first, field.width), field, placement);
         if (!value) {
             return std::nullopt;
         }
-        fields.values[i] = *value;
+        fields->values[i] = *value;
     }
     return fields;
 }

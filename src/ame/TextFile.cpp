@@ -34,8 +34,12 @@ constexpr std::size_t kShortHashDigits = 12;
 }  // namespace
 
 bool HoldsBinary(std::string_view bytes) {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char c) { return IsBinary(static_cast<unsigned char>(c)); });
+    // Every byte looked at, without a branch on each: a text file holds none.
+    bool binary = false;
+    for (const char c : bytes) {
+        binary |= IsBinary(static_cast<unsigned char>(c));
+    }
+    return binary;
 }
 
 std::string FullHash(std::string_view bytes) {
@@ -146,10 +150,10 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
     if (file.bytes.empty()) {
         return LineError(path, 0, "The file is empty.");
     }
-    const auto binary = std::find_if(file.bytes.begin(), file.bytes.end(), [](char c) {
-        return IsBinary(static_cast<unsigned char>(c));
-    });
-    if (binary != file.bytes.end()) {
+    if (HoldsBinary(file.bytes)) {
+        const auto binary = std::find_if(file.bytes.begin(), file.bytes.end(), [](char c) {
+            return IsBinary(static_cast<unsigned char>(c));
+        });
         const auto lineNumber =
             1 + static_cast<std::size_t>(std::count(file.bytes.begin(), binary, '\n'));
         return LineError(path, lineNumber,

@@ -7,14 +7,13 @@
 namespace nuk::ame {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // How many digits stand at the start of text.
 std::size_t DigitsAtStart(std::string_view text) {
-    return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsDigit) -
-                                    text.begin());
+    std::size_t count = 0;
+    while (count < text.size() && text[count] >= '0' && text[count] <= '9') {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace
