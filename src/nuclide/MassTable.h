@@ -23,7 +23,7 @@ inline constexpr std::string_view kMassTableFileName = "MassTable.dat";
 // Why a lookup gave no record.
 struct LookupFailure {
     enum class Kind {
-        NotFound,    // not in the table, or A or Z beyond any table's (ame::kMaxTableA, Z 118)
+        NotFound,    // not in the table, or A or Z beyond those of any table (ame/AmeLayout.h)
         Missing,     // no file of that name
         Unusable,    // it cannot be opened, is no regular file, or its first read fails
         ReadFailed,  // a read failed after the table had been read from
