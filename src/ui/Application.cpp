@@ -8,12 +8,11 @@
 #include "ame/ProgramFolder.h"
 #include "channels/UserMessages.h"
 #include "format/Version.h"
-#include "ui/FontConfigLoad.h"
 #include "ui/Look.h"
 
 namespace nuk {
 
-void SetUpApplication(QApplication& app, FontConfigLoad* readAhead) {
+void SetUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Nuklidoran2"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("nuklidoran2"));
@@ -22,9 +21,6 @@ void SetUpApplication(QApplication& app, FontConfigLoad* readAhead) {
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(ProgramIcon());
-    if (readAhead != nullptr) {
-        readAhead->Wait();
-    }
     if (!AddUiFonts()) {
         qWarning("Nuklidoran2: the windows' font cannot be loaded; an installed face stands in");
     }

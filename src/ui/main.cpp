@@ -6,16 +6,13 @@
 #include <cstdlib>
 
 #include "ui/Application.h"
-#include "ui/FontConfigLoad.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmDetail.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
-    // Read while QApplication connects to the display.
-    nuk::FontConfigLoad fontConfig;
     QApplication app(argc, argv);
-    nuk::SetUpApplication(app, &fontConfig);
+    nuk::SetUpApplication(app);
 
     nuk::MessageBoxes messages([] { nuk::EndProcessNow(EXIT_FAILURE); });
     const auto tableFolder = nuk::TableFolder(messages);
