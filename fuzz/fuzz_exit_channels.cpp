@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const double tolerance = 1e-6 + 1e-12 * std::abs(channel.q.keV);
             for (double angle : {0.0, 45.0, 90.0, 180.0}) {
                 const auto at = kinematics.At(angle);
-                for (const auto& solution : {at.first, at.second}) {
+                for (const auto& solution : {at.higher, at.lower}) {
                     if (solution) {
                         Check(std::isfinite(solution->ejectileKeV) &&
                               solution->ejectileKeV >= -tolerance);
