@@ -69,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto twoBody = nuk::reaction::TwoBodyOf(engine, channel.reaction, channel.q);
             Check(twoBody.ok());
             const nuk::reaction::TwoBodyKinematics kinematics(twoBody->masses, 10000.0);
-            // Energies are conserved to the rounding of the largest of them.
-            const double tolerance = 1e-6 + 1e-12 * std::abs(channel.q.keV);
+            // Energies are conserved to the rounding of the largest of them,
+            // with the Q of the bodies' charge states that the kinematics use.
+            const double q = twoBody->masses.qKeV;
+            const double tolerance = 1e-6 + 1e-12 * std::abs(q);
             for (double angle : {0.0, 45.0, 90.0, 180.0}) {
                 const auto at = kinematics.At(angle);
                 for (const auto& solution : {at.higher, at.lower}) {
@@ -78,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         Check(std::isfinite(solution->ejectileKeV) &&
                               solution->ejectileKeV >= -tolerance);
                         Check(std::abs(solution->ejectileKeV + solution->residualKeV -
-                                       (10000.0 + channel.q.keV)) < tolerance);
+                                       (10000.0 + q)) < tolerance);
                     }
                 }
             }
