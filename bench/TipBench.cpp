@@ -35,7 +35,8 @@ QApplication& App() {
 }
 
 void LoadTipTable(benchmark::State& state) {
-    const auto energies = state.range(0) != 0 ? TipEnergies::Read : TipEnergies::Skip;
+    const auto energies = state.range(0) != 0 ? nuk::data::TableEnergies::OfItsEdition
+                                              : nuk::data::TableEnergies::None;
     std::size_t files = 0;
     for (auto _ : state) {
         auto loaded = nuk::LoadTipTable(ProgramFolder(), energies);

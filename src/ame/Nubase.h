@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -108,6 +109,18 @@ private:
 // One unit of the last digit of a number as NUBASE writes it: 1e-2 for
 // "90.57", 1e-11 for "2.2e-10", 1 for "100".
 double LastDigitUnit(std::string_view number);
+
+// NUBASE taken apart at the first question that needs it, for tables
+// loaded before anyone knows whether it will be asked for.
+struct NubaseAccess {
+    // NUBASE, or why it cannot be had: a sentence for the user. Called at
+    // every question that needs NUBASE; it takes the file apart once and
+    // keeps what it made (or its fault), without touching the file again.
+    std::function<Result<const Nubase*, std::string>()> load;
+    // The file, for every result's provenance: known before it is read;
+    // none when it could not be read (and so is in no result).
+    std::optional<SourceFile> source;
+};
 
 Result<Nubase, LoadError> LoadNubase(const std::filesystem::path& path);
 // The same, for a file already read (ReadTextFile, TextFileFromBytes).

@@ -3,26 +3,11 @@
 #include <ostream>
 
 #include "ame/DataFiles.h"
-#include "ame/ShippedData.h"
 #include "cli/output/ErrorText.h"
 
 namespace nuk::cli {
 
 namespace {
-
-std::string LoadErrorText(const ame::LoadError& error) {
-    std::string text = error.path.string();
-    if (error.lineNumber > 0) {
-        text += ", line " + std::to_string(error.lineNumber);
-    }
-    return text + ": " + error.message;
-}
-
-// Without its own location the program has no shipped data it could trust:
-// never the working folder's.
-constexpr const char* kNoDataFolderText =
-    "the shipped data cannot be found: where this program lies is unknown (no /proc/self/exe); "
-    "give a mass table with --table";
 
 std::string FilesText(const std::vector<ame::SourceFile>& files) {
     std::string text;
@@ -39,11 +24,11 @@ std::string FilesText(const std::vector<ame::SourceFile>& files) {
 
 Session::Session(Settings settings, std::filesystem::path dataFolder, Streams streams)
     : settings_(std::move(settings)),
-      dataFolder_(std::move(dataFolder)),
       streams_(streams),
-      pictures_(dataFolder_.empty()
+      data_(dataFolder),
+      pictures_(dataFolder.empty()
                     ? std::filesystem::path()
-                    : ame::PrivateFolderBeside(dataFolder_) / plot::kPictureModuleFolder /
+                    : ame::PrivateFolderBeside(dataFolder) / plot::kPictureModuleFolder /
                           plot::kPictureModuleFileName) {}
 
 Session::~Session() = default;
@@ -51,17 +36,32 @@ Session::~Session() = default;
 const reaction::Engine* Session::Engine() {
     if (!loadTried_) {
         loadTried_ = true;
-        if (Load()) {
-            // A table given where the shipped data cannot be found goes
-            // without NUBASE (no isomers, no half-lives).
-            engine_ = dataFolder_.empty()
-                          ? std::make_unique<reaction::Engine>(*table_, nullptr,
-                                                               ChargeStatesOf(settings_))
-                          : std::make_unique<reaction::Engine>(*table_, NubaseOnDemand(),
-                                                               ChargeStatesOf(settings_));
-        }
+        engine_ = MakeEngine(data::DataChoice{settings_.edition, settings_.table});
     }
     return engine_.get();
+}
+
+const reaction::Engine* Session::EditionEngine(int year) {
+    auto [found, added] = editionEngines_.try_emplace(year);
+    if (added) {
+        found->second = MakeEngine(data::DataChoice{year, std::nullopt});
+    }
+    return found->second.get();
+}
+
+std::unique_ptr<reaction::Engine> Session::MakeEngine(const data::DataChoice& choice) {
+    auto loaded = data_.Load(choice);
+    if (!loaded) {
+        ReportError(loaded.error());
+        return nullptr;
+    }
+    const data::LoadedData& data = **loaded;
+    // A table given where the shipped data cannot be found goes without
+    // NUBASE (no isomers, no half-lives).
+    return data.nubase
+               ? std::make_unique<reaction::Engine>(data.table, *data.nubase,
+                                                    ChargeStatesOf(settings_))
+               : std::make_unique<reaction::Engine>(data.table, nullptr, ChargeStatesOf(settings_));
 }
 
 const plot::PictureEntries* Session::Pictures() {
@@ -71,112 +71,6 @@ const plot::PictureEntries* Session::Pictures() {
         return nullptr;
     }
     return *entries;
-}
-
-bool Session::Load() {
-    if (dataFolder_.empty() && !settings_.table) {
-        ReportError(kNoDataFolderText);
-        return false;
-    }
-    Result<ame::Table, ame::LoadError> table = [&]() -> Result<ame::Table, ame::LoadError> {
-        if (settings_.table && dataFolder_.empty()) {
-            readBuffer_.ReserveFor({*settings_.table});
-            return ame::LoadMassFile(*settings_.table, readBuffer_);
-        }
-        if (settings_.table) {
-            readBuffer_.ReserveFor({*settings_.table, ame::NubaseFileIn(dataFolder_)});
-            return ame::LoadMassFile(*settings_.table, readBuffer_);
-        }
-        const int year = settings_.edition.value_or(2020);
-        const auto files = ame::EditionFilesIn(dataFolder_, year);
-        if (!files) {
-            return ame::LoadError{dataFolder_, 0,
-                                  "no edition of " + std::to_string(year) + " is shipped"};
-        }
-        readBuffer_.ReserveFor(
-            {files->mass, files->rct1, files->rct2, ame::NubaseFileIn(dataFolder_)});
-        return ame::LoadShippedEdition(*files, readBuffer_);
-    }();
-    if (!table) {
-        ReportError("cannot use the mass table " + LoadErrorText(table.error()));
-        return false;
-    }
-    table_.emplace(std::move(table).value());
-    if (!dataFolder_.empty()) {
-        ReadNubase();
-    }
-    return true;
-}
-
-void Session::ReadNubase() {
-    if (nubaseText_ || nubase_ || nubaseError_) {
-        return;
-    }
-    auto text = ame::ReadTextFile(ame::NubaseFileIn(dataFolder_), readBuffer_);
-    if (!text) {
-        // Told by the questions that need NUBASE, which the others answer without.
-        nubaseError_ = "cannot use NUBASE " + LoadErrorText(text.error());
-        return;
-    }
-    nubaseSource_ = text->source;
-    nubaseText_.emplace(std::move(text).value());
-}
-
-Result<const ame::Nubase*, std::string> Session::ParsedNubase() {
-    if (!nubase_ && !nubaseError_ && !nubaseText_) {
-        nubaseError_ = "NUBASE was not read";  // an engine made without ReadNubase
-    }
-    if (!nubase_ && !nubaseError_) {
-        auto nubase = ame::LoadShippedNubaseText(*nubaseText_);
-        readBuffer_.GiveBack(std::move(*nubaseText_));
-        nubaseText_.reset();
-        if (nubase) {
-            nubase_.emplace(std::move(nubase).value());
-        } else {
-            nubaseError_ = "cannot use NUBASE " + LoadErrorText(nubase.error());
-        }
-    }
-    if (nubaseError_) {
-        return *nubaseError_;
-    }
-    return &*nubase_;
-}
-
-reaction::NubaseAccess Session::NubaseOnDemand() {
-    return reaction::NubaseAccess{
-        [this] { return ParsedNubase(); },
-        nubaseError_ ? std::nullopt : std::optional<ame::SourceFile>(nubaseSource_)};
-}
-
-struct Session::Edition {
-    ame::Table table;
-    std::unique_ptr<reaction::Engine> engine;
-};
-
-const reaction::Engine* Session::EditionEngine(int year) {
-    if (auto found = editions_.find(year); found != editions_.end()) {
-        return found->second ? found->second->engine.get() : nullptr;
-    }
-    std::unique_ptr<Edition>& edition = editions_[year];
-    if (dataFolder_.empty()) {
-        ReportError(kNoDataFolderText);
-        return nullptr;
-    }
-    const auto files = ame::EditionFilesIn(dataFolder_, year);
-    if (!files) {
-        ReportError("no edition of " + std::to_string(year) + " is shipped");
-        return nullptr;
-    }
-    auto table = ame::LoadShippedEdition(*files, readBuffer_);
-    if (!table) {
-        ReportError("cannot use the mass table " + LoadErrorText(table.error()));
-        return nullptr;
-    }
-    ReadNubase();
-    edition = std::make_unique<Edition>(Edition{std::move(table).value(), nullptr});
-    edition->engine = std::make_unique<reaction::Engine>(edition->table, NubaseOnDemand(),
-                                                         ChargeStatesOf(settings_));
-    return edition->engine.get();
 }
 
 void Session::ReportError(std::string_view message, std::string_view input,

@@ -2,10 +2,10 @@
 // The command line `nuk`: a thin face over the reaction engine. Program.cpp
 // reads the arguments (CLI11) into Settings and hands a Session to the chosen
 // Command (commands/); each command checks all its input, then writes Records
-// through the shared output layer (output/). The Session loads the mass table
-// once per run, NUBASE at the first question that needs it, and the pictures
-// module (and with it Qt) only when a command draws; nothing is global, and
-// the streams are passed in so that tests run commands in-process.
+// through the shared output layer (output/). The Session has the data service
+// load the mass table once per run (NUBASE at the first question that needs
+// it) and loads the pictures module (and with it Qt) only when a command draws; nothing is global,
+// and the streams are passed in so that tests run commands in-process.
 
 #include <filesystem>
 #include <iosfwd>
@@ -14,11 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "ame/Nubase.h"
-#include "ame/Table.h"
-#include "ame/TextFile.h"
 #include "cli/PictureModule.h"
 #include "cli/output/Writer.h"
+#include "dataservice/DataService.h"
 #include "reaction/Engine.h"
 
 namespace nuk::cli {
@@ -93,31 +91,17 @@ public:
     const plot::PictureEntries* Pictures();
 
 private:
-    bool Load();
+    // The engine over the chosen data; null after a load error, which has
+    // been reported.
+    std::unique_ptr<reaction::Engine> MakeEngine(const data::DataChoice& choice);
 
     Settings settings_;
-    std::filesystem::path dataFolder_;
     Streams streams_;
+    data::DataService data_;
     bool loadTried_ = false;
-    // The files' bytes, one after another, in the room of the largest.
-    ame::ReadBuffer readBuffer_;
-    std::optional<ame::Table> table_;
-    // NUBASE is read with the table (one read buffer for both) and parsed
-    // at the first question that needs it (one of an isomer, a half-life or
-    // a decay), then kept, or its fault: a missing or unreadable file fails
-    // only the questions that need it, which say why.
-    ame::SourceFile nubaseSource_;
-    std::optional<ame::TextFile> nubaseText_;
-    std::optional<ame::Nubase> nubase_;
-    std::optional<std::string> nubaseError_;
     std::unique_ptr<reaction::Engine> engine_;
+    std::map<int, std::unique_ptr<reaction::Engine>> editionEngines_;
     PictureModule pictures_;
-
-    void ReadNubase();
-    Result<const ame::Nubase*, std::string> ParsedNubase();
-    reaction::NubaseAccess NubaseOnDemand();
-    struct Edition;
-    std::map<int, std::unique_ptr<Edition>> editions_;
 };
 
 }  // namespace nuk::cli

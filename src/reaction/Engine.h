@@ -43,16 +43,8 @@ struct EngineProvenance {
     std::string constants;                  // "CODATA 2018"
 };
 
-// NUBASE as an engine reaches it when read on demand.
-struct NubaseAccess {
-    // NUBASE, or why it cannot be had: a sentence for the user. Called at
-    // every question that needs NUBASE; it takes the file apart once and
-    // keeps what it made (or its fault), without touching the file again.
-    std::function<Result<const ame::Nubase*, std::string>()> load;
-    // The file, for every result's provenance: known before it is read;
-    // none when it could not be read (and so is in no result).
-    std::optional<ame::SourceFile> source;
-};
+// NUBASE read at the first question that needs it (ame/Nubase.h).
+using NubaseAccess = ame::NubaseAccess;
 
 class Engine {
 public:

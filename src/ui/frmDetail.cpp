@@ -100,7 +100,7 @@ void frmDetail::Build() {
         value->setKeepSelection(true);
         new HoverTip(*value, [this, k] {
             return QString::fromStdString(DetailTip(
-                selection_, static_cast<Slot>(k), LoadTipTable(programFolder_, TipEnergies::Skip)));
+                selection_, static_cast<Slot>(k), LoadTipTable(programFolder_, data::TableEnergies::None)));
         });
         txtValue_[k] = value;
     }

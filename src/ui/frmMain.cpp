@@ -109,7 +109,7 @@ frmMain::frmMain(const std::filesystem::path& tableFolder, UserMessages& message
     // Worked out when asked for, from the table on disk then.
     new HoverTip(*txtEdiff_, [this] {
         return QString::fromStdString(
-            DifferenceTip(*channels_, LoadTipTable(programFolder_, TipEnergies::Read)));
+            DifferenceTip(*channels_, LoadTipTable(programFolder_, data::TableEnergies::OfItsEdition)));
     });
     activation_ = new ActivationWatch(*this);
     Form_Load();
