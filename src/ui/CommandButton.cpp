@@ -1,11 +1,6 @@
 #include "ui/CommandButton.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
-
-#include "ui/ButtonFace.h"
 
 namespace nuk {
 
@@ -22,6 +17,28 @@ QKeyEvent AsSpace(const QKeyEvent& event) {
                      QStringLiteral(" "), event.isAutoRepeat(), event.count());
 }
 
+QString CssColor(const QColor& color) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+// How much darker the face is while pressed, in QColor::darker's percent.
+constexpr int kPressedDarker = 115;
+
+// A flat colour in a grey frame of 1 px with corners rounded by 2 px, a
+// black frame of 2 px while focused and no focus rectangle, a darker colour
+// while pressed, grey caption and frame while disabled.
+QString FaceSheet(const QColor& color) {
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: black;"
+               " border: 1px solid rgb(112, 112, 112);"
+               " border-radius: 2px; padding: 0px; outline: none; }"
+               " QPushButton:focus { border: 2px solid black; }"
+               " QPushButton:pressed { background-color: %2; }"
+               " QPushButton:disabled { color: rgb(128, 128, 128);"
+               " border-color: rgb(160, 160, 160); }")
+        .arg(CssColor(color), CssColor(color.darker(kPressedDarker)));
+}
+
 }  // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
@@ -31,22 +48,12 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
 }
 
 void CommandButton::setFace(const QColor& color) {
+    // A sheet set again, even the same, makes the style polish the button anew.
     if (face_ == color) {
         return;
     }
     face_ = color;
-    update();
-}
-
-void CommandButton::paintEvent(QPaintEvent* event) {
-    if (!face_) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    QPainter painter(this);
-    PaintButtonFace(painter, option, *face_, *style());
+    setStyleSheet(FaceSheet(color));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

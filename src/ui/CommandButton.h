@@ -1,8 +1,9 @@
 #pragma once
 // The command button of both windows. Enter and keypad Enter press the
 // focused command just as Space does; no command is a default command, so
-// Enter in a text field does nothing. A button given a face colour paints
-// the windows' face (ButtonFace); without one it paints as the style does.
+// Enter in a text field does nothing. A button given a face colour shows
+// the windows' face, a style sheet of that colour; without one it is drawn
+// as the style draws buttons.
 
 #include <QColor>
 #include <QPushButton>
@@ -22,7 +23,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QColor> face_;
