@@ -34,12 +34,17 @@ constexpr std::size_t kShortHashDigits = 12;
 }  // namespace
 
 bool HoldsBinary(std::string_view bytes) {
-    // Every byte looked at, without a branch on each: a text file holds none.
-    bool binary = false;
+    // Every byte looked at with bitwise operators into one flag, no branch
+    // and no early end: a loop the compiler runs over many bytes at once.
+    // A text file holds no such byte, so nothing is gained by stopping early.
+    // The flag has the bytes' width, so that as many go at once as fit.
+    unsigned char binary = 0;
     for (const char c : bytes) {
-        binary |= IsBinary(static_cast<unsigned char>(c));
+        const auto byte = static_cast<unsigned char>(c);
+        binary |= static_cast<unsigned char>(
+            ((byte < 0x20) & (byte != '\r') & (byte != '\n') & (byte != '\t')) | (byte == 0x7F));
     }
-    return binary;
+    return binary != 0;
 }
 
 std::string FullHash(std::string_view bytes) {

@@ -1,20 +1,33 @@
 #include "ame/ValueText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
 namespace nuk::ame {
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // How many digits stand at the start of text.
 std::size_t DigitsAtStart(std::string_view text) {
     std::size_t count = 0;
-    while (count < text.size() && text[count] >= '0' && text[count] <= '9') {
+    while (count < text.size() && IsDigit(text[count])) {
         ++count;
     }
     return count;
 }
+
+// Up to 15 digits make an integer below 2^53, which a double holds exactly,
+// as it holds every power of ten up to 10^22; the quotient of two exact
+// doubles is the double nearest to the true quotient. So such a number is
+// its digits divided by 10^decimals, the same double std::from_chars gives.
+constexpr std::size_t kExactDigits = 15;
+constexpr std::array<double, kExactDigits + 1> kPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 }  // namespace
 
@@ -27,30 +40,45 @@ std::optional<FieldValue> ReadValue(std::string_view text) {
         out.kind = FieldValue::Kind::NotCalculable;
         return out;
     }
-    std::string_view rest = text;
-    out.negative = rest.front() == '-';
-    rest.remove_prefix(out.negative ? 1 : 0);
-    out.integerDigits = rest.substr(0, DigitsAtStart(rest));
-    rest.remove_prefix(out.integerDigits.size());
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    out.negative = *at == '-';
+    at += out.negative ? 1 : 0;
+    // The digits on both sides of the point, as one integer while it fits.
+    std::uint64_t digits = 0;
+    const auto readDigits = [&]() -> std::string_view {
+        const char* const first = at;
+        while (at != end && IsDigit(*at)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++at;
+        }
+        return {first, static_cast<std::size_t>(at - first)};
+    };
+    out.integerDigits = readDigits();
     if (out.integerDigits.empty()) {
         return std::nullopt;
     }
-    out.point = rest.starts_with('.');
+    out.point = at != end && *at == '.';
     if (out.point) {
-        rest.remove_prefix(1);
-        out.decimals = rest.substr(0, DigitsAtStart(rest));
-        rest.remove_prefix(out.decimals.size());
+        ++at;
+        out.decimals = readDigits();
     }
-    out.estimated = rest == "#";
-    if (!rest.empty() && !out.estimated) {
+    out.estimated = end - at == 1 && *at == '#';
+    if (at != end && !out.estimated) {
         return std::nullopt;
     }
     out.kind = FieldValue::Kind::Number;
-    // The sign, the digits and the point stand together in the text.
-    const char* const end = out.decimals.empty()
-                                ? out.integerDigits.data() + out.integerDigits.size()
-                                : out.decimals.data() + out.decimals.size();
-    std::from_chars(text.data(), end, out.value, std::chars_format::fixed);
+    if (out.integerDigits.size() + out.decimals.size() <= kExactDigits) {
+        const double magnitude = static_cast<double>(digits) / kPowersOfTen[out.decimals.size()];
+        out.value = out.negative ? -magnitude : magnitude;
+        return out;
+    }
+    // Longer numbers, which no table writes: the sign, the digits and the
+    // point stand together in the text.
+    const char* const numberEnd = out.decimals.empty()
+                                      ? out.integerDigits.data() + out.integerDigits.size()
+                                      : out.decimals.data() + out.decimals.size();
+    std::from_chars(text.data(), numberEnd, out.value, std::chars_format::fixed);
     return out;
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ame/ValueText.h"
 #include "support/RowName.h"
@@ -111,6 +116,44 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"TwoPoints", "1.2.3", false, Kind::Blank, 0, false, ""},
         NumberCase{"InnerBlank", "1 2", false, Kind::Blank, 0, false, ""}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+// The double of a number is the one nearest to its digits, bit for bit what
+// std::from_chars makes of them, however many digits stand on either side
+// of the point: the numbers short enough for an exact quotient and the long
+// ones alike.
+TEST(ReadValue, GivesTheDoubleNearestToTheDigits) {
+    std::vector<std::string> texts = {"0.1",
+                                      "-0.0",
+                                      "0",
+                                      "999999999999999",
+                                      "9007199254740993",
+                                      "0.000000000000001",
+                                      "1.000000000000001",
+                                      "-4965.4933",
+                                      "123456789012345.6",
+                                      "0.30000000000000004"};
+    std::mt19937_64 random(20201);  // the same texts at every run
+    for (int i = 0; i < 20000; ++i) {
+        const int integerDigits = 1 + static_cast<int>(random() % 10);
+        const int decimals = static_cast<int>(random() % 12);
+        std::string text = random() % 2 ? "-" : "";
+        for (int d = 0; d < integerDigits + decimals; ++d) {
+            if (d == integerDigits) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+        const auto read = ReadValue(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read->value), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+}
 
 TEST(ReadInteger, DigitsWithAnOptionalMinusOnly) {
     EXPECT_EQ(ReadInteger("118"), 118);
