@@ -19,6 +19,10 @@ public:
     int shown = 0;
 };
 
+// Registers the whole-program figures once more for another nuk program
+// (nuk_bench --baseline=PROGRAM): CliBatchBench.cpp.
+void RegisterBaselineRuns(const std::filesystem::path& program);
+
 // The shipped table lies beside the benchmark program.
 inline std::filesystem::path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();

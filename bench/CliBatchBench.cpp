@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -133,11 +134,17 @@ void BM_CliBatchWholeRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CliBatchWholeRun)->Unit(benchmark::kMillisecond);
 
-// Runs the real nuk beside this program with its output thrown away, as a
-// shell would start it but without one: its exit code, or nothing when it
-// could not be started or did not end by itself.
-std::optional<int> RunNuk(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), (nuk::bench::ProgramFolder() / "nuk").string());
+// The real nuk beside this program.
+std::filesystem::path BuiltNuk() {
+    return nuk::bench::ProgramFolder() / "nuk";
+}
+
+// Runs a nuk program with its output thrown away, as a shell would start it
+// but without one: its exit code, or nothing when it could not be started
+// or did not end by itself.
+std::optional<int> RunNuk(const std::filesystem::path& program,
+                          std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), program.string());
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -158,14 +165,14 @@ std::optional<int> RunNuk(std::vector<std::string> arguments) {
 }
 
 // The real program, start-up included: nuk --csv batch FILE > /dev/null.
-void BM_NukProgramBatch(benchmark::State& state) {
+void BM_NukProgramBatch(benchmark::State& state, const std::filesystem::path& program) {
     const auto file = std::filesystem::temp_directory_path() / "nuk-bench-ame2020-quantities.txt";
     std::ofstream(file) << Lines();
     for (auto _ : state) {
         // Exit code 1: a tenth of the lines have no value (1H(g,2n) has no
         // residual nucleus, the edges of the chart lack neighbours), as their
         // error records say.
-        if (!RunNuk({"--csv", "batch", file.string()})) {
+        if (!RunNuk(program, {"--csv", "batch", file.string()})) {
             state.SkipWithError("nuk could not be started");
             break;
         }
@@ -173,26 +180,45 @@ void BM_NukProgramBatch(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(LineCount());
     std::filesystem::remove(file);
 }
-BENCHMARK(BM_NukProgramBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_NukProgramBatch, built, BuiltNuk())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One question, as a person asks it: start-up and loading are nearly all
 // of it.
-void BM_NukProgramOnce(benchmark::State& state, std::vector<std::string> arguments) {
+void BM_NukProgramOnce(benchmark::State& state, const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments) {
     for (auto _ : state) {
-        if (RunNuk(arguments) != 0) {
+        if (RunNuk(program, arguments) != 0) {
             state.SkipWithError("nuk could not be started, or failed");
             break;
         }
     }
 }
-BENCHMARK_CAPTURE(BM_NukProgramOnce, version, {"--version"})
+const std::vector<std::string> kAskedQ = {"q", "12C(a,p)15N"};
+
+BENCHMARK_CAPTURE(BM_NukProgramOnce, version, BuiltNuk(), {"--version"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_NukProgramOnce, q, {"q", "12C(a,p)15N"})
+BENCHMARK_CAPTURE(BM_NukProgramOnce, q, BuiltNuk(), kAskedQ)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_NukProgramOnce, info, {"info", "133Sn"})
+BENCHMARK_CAPTURE(BM_NukProgramOnce, info, BuiltNuk(), {"info", "133Sn"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace
+
+namespace nuk::bench {
+
+void RegisterBaselineRuns(const std::filesystem::path& program) {
+    benchmark::RegisterBenchmark("BM_NukProgramBatch/baseline", BM_NukProgramBatch, program)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_NukProgramOnce/q/baseline", BM_NukProgramOnce, program,
+                                 kAskedQ)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+}  // namespace nuk::bench
