@@ -155,6 +155,14 @@ LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z) {
     using Kind = LookupFailure::Kind;
     TableScan scan(table);
     std::string_view line;
+    // A as the table writes it, right-justified in its columns. Where a
+    // line's A columns hold a smaller text, the line holds a smaller A or no
+    // number there at all (a blank or a minus sign sorts before every
+    // digit): a line passed over either way, without reading a number,
+    // unless its Z columns are filled with digits, which may be beyond 16
+    // bits (A columns that are, are no smaller text).
+    std::string wantedA = std::to_string(A);
+    wantedA.insert(0, ame::kA.width - wantedA.size(), ' ');
     // Whether a line in the table's layout was met: a file with none (some
     // other file under the table's name) is no table at all.
     bool inLayout = false;
@@ -176,6 +184,11 @@ LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z) {
             if (inLayout) {
                 return LookupFailure{Kind::NotFound};
             }
+            continue;
+        }
+        if (const std::string_view aText = ame::Columns(line, ame::kA);
+            aText.size() == wantedA.size() && aText < wantedA &&
+            !IsAsciiDigit(line[ame::kZ.first - 1])) {
             continue;
         }
         // A line that names no nuclide in these columns is no line of the
