@@ -231,7 +231,7 @@ std::string EditionNamedIn(const std::vector<std::string>& headerLines) {
             if (digits + 4 <= lower.size() &&
                 std::all_of(lower.begin() + static_cast<std::ptrdiff_t>(digits),
                             lower.begin() + static_cast<std::ptrdiff_t>(digits + 4),
-                            [](char c) { return c >= '0' && c <= '9'; }) &&
+                            IsAsciiDigit) &&
                 (at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1])))) {
                 return "AME" + lower.substr(digits, 4);
             }

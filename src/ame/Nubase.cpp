@@ -29,10 +29,6 @@ inline std::string_view Field(std::string_view line, const TextField& field) {
     return TrimBlanks(line.substr(field.first - 1, field.width));
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A number as NUBASE writes it: "24620", "17592.10", "28670#", "1.8#".
 std::optional<FieldValue> ReadNumber(std::string_view text) {
     const auto number = ReadValue(text);
@@ -186,7 +182,7 @@ void ReadWrittenBranching(std::string_view text, DecayMode& decay) {
         text.remove_prefix(1);
     }
     text = TrimBlanks(text);
-    if (text.empty() || !(IsDigit(text.front()) || text.front() == '+')) {
+    if (text.empty() || !(IsAsciiDigit(text.front()) || text.front() == '+')) {
         return;
     }
     decay.sigmaText.assign(text.substr(0, WordLength(text)));
@@ -264,7 +260,7 @@ std::optional<std::string> ReadStateLine(std::string_view line, NuclearState& st
     const auto A = IntegerColumns(line, kNubaseA);
     const auto Z = IntegerColumns(line, kNubaseZ);
     if (line.size() < kNubaseMinimumLine || !A || !Z || line[3] != ' ' ||
-        !IsDigit(line[kNubaseStateIndex.first - 1])) {
+        !IsAsciiDigit(line[kNubaseStateIndex.first - 1])) {
         return std::string("This line holds no state: A, Z and i are not in columns 1-8.");
     }
     state.A = *A;

@@ -1,4 +1,5 @@
 #include "ame/ValueText.h"
+#include "format/TextHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -8,14 +9,10 @@
 namespace nuk::ame {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // How many digits stand at the start of text.
 std::size_t DigitsAtStart(std::string_view text) {
     std::size_t count = 0;
-    while (count < text.size() && IsDigit(text[count])) {
+    while (count < text.size() && IsAsciiDigit(text[count])) {
         ++count;
     }
     return count;
@@ -48,7 +45,7 @@ std::optional<FieldValue> ReadValue(std::string_view text) {
     std::uint64_t digits = 0;
     const auto readDigits = [&]() -> std::string_view {
         const char* const first = at;
-        while (at != end && IsDigit(*at)) {
+        while (at != end && IsAsciiDigit(*at)) {
             digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
             ++at;
         }

@@ -15,9 +15,6 @@ namespace {
 bool IsIgnoredInNumber(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsExponentMark(char c) {
     return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
@@ -48,13 +45,13 @@ NumberParts ScanNumber(std::string_view s) {
         n.negative = s[i] == '-';
         ++i;
     }
-    for (; i < s.size() && IsDigit(s[i]); ++i) {
+    for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
         n.digits += s[i];
         ++n.pointPos;
     }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        for (; i < s.size() && IsDigit(s[i]); ++i) {
+        for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
             n.digits += s[i];
         }
     }
@@ -68,9 +65,9 @@ NumberParts ScanNumber(std::string_view s) {
             negExp = s[j] == '-';
             ++j;
         }
-        if (j < s.size() && IsDigit(s[j])) {
+        if (j < s.size() && IsAsciiDigit(s[j])) {
             long long e = 0;
-            for (; j < s.size() && IsDigit(s[j]); ++j) {
+            for (; j < s.size() && IsAsciiDigit(s[j]); ++j) {
                 e = std::min(e * 10 + (s[j] - '0'), kExponentLimit);
             }
             n.exponent = negExp ? -e : e;

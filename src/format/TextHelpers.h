@@ -26,6 +26,11 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// 0..9 alone, whatever the locale.
+constexpr bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // A..Z to a..z; every other byte, UTF-8 sequences included, stays.
 constexpr char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

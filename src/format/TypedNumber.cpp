@@ -1,4 +1,5 @@
 #include "format/TypedNumber.h"
+#include "format/TextHelpers.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,13 +8,9 @@ namespace nuk {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The digits from `at` on; returns where they stop.
 std::size_t DigitsFrom(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsDigit(text[at])) {
+    while (at < text.size() && IsAsciiDigit(text[at])) {
         ++at;
     }
     return at;

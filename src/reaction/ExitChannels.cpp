@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "format/TextHelpers.h"
 #include "reaction/BeamEnergy.h"
 #include "reaction/ReactionKinematics.h"
 
@@ -190,7 +191,7 @@ std::string ExitChannel::label() const {
         const std::string name = Name(term.species, true);
         if (term.count != 1) {
             text += std::to_string(term.count);
-            if (name.front() >= '0' && name.front() <= '9') {
+            if (IsAsciiDigit(name.front())) {
                 text += ' ';
             }
         }

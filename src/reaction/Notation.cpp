@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "ame/Elements.h"
+#include "format/TextHelpers.h"
 #include "reaction/Constants.h"
 #include "reaction/TypedText.h"
 
@@ -21,9 +22,6 @@ constexpr std::string_view kExpectedReaction =
     "expected a reaction, as in 12C(a,p)15N or n + 235U -> 141Ba + 92Kr + 3n, or a decay, as "
     "in 238U(a)";
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -191,7 +189,7 @@ std::string_view Parser::Letters() {
 std::optional<int> Parser::Number(int max, std::string_view what) {
     const std::size_t start = i_;
     long long value = 0;
-    while (!AtEnd() && IsDigit(s_[i_])) {
+    while (!AtEnd() && IsAsciiDigit(s_[i_])) {
         value = value * 10 + (s_[i_] - '0');
         if (value > max) {
             Fail(start, fmt::format("{} {} is too large (at most {})", what,
@@ -214,14 +212,14 @@ std::size_t Parser::ArrowAt(std::size_t from, std::size_t* length) const {
 // place in order, kept as NUBASE's letter.
 bool Parser::ParseIsomerNumber(char& isomer) {
     const std::size_t at = i_++;
-    if (!IsDigit(Peek())) {
+    if (!IsAsciiDigit(Peek())) {
         isomer = kIsomerLettersInOrder.front();
         return true;
     }
     const auto order = static_cast<std::size_t>(Peek() - '0');
     ++i_;
-    if (IsDigit(Peek()) || order < 1 || order > kIsomerLettersInOrder.size()) {
-        while (IsDigit(Peek())) {
+    if (IsAsciiDigit(Peek()) || order < 1 || order > kIsomerLettersInOrder.size()) {
+        while (IsAsciiDigit(Peek())) {
             ++i_;
         }
         return Fail(at, fmt::format("isomers are numbered m1 to m{} (NUBASE's m, n, p, q, r), "
@@ -284,7 +282,7 @@ bool Parser::ParseExcitation(Species& species) {
         return Fail(star, "an excitation energy belongs to a nuclide in its ground state");
     }
     const std::size_t start = i_;
-    while (!AtEnd() && (IsDigit(s_[i_]) || s_[i_] == '.')) {
+    while (!AtEnd() && (IsAsciiDigit(s_[i_]) || s_[i_] == '.')) {
         ++i_;
     }
     // Read as keV by moving the decimal point (the digits with "e3"), so
@@ -322,7 +320,7 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         i_ += greek->name.size();
         return NamedParticleTerm(term, *greek, std::nullopt, start, allowCount);
     }
-    if (IsDigit(Peek())) {
+    if (IsAsciiDigit(Peek())) {
         const std::optional<int> number = Number(kMaxMassNumber, "the number");
         if (!number) {
             return false;
@@ -349,7 +347,7 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         }
         // "178m2Hf": the isomer's number before the symbol.
         char numberedIsomer = ' ';
-        if (Peek() == 'm' && IsDigit(Peek(1)) && !ParseIsomerNumber(numberedIsomer)) {
+        if (Peek() == 'm' && IsAsciiDigit(Peek(1)) && !ParseIsomerNumber(numberedIsomer)) {
             return false;
         }
         const std::size_t lettersAt = i_;
@@ -400,7 +398,7 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
             letters = s_.substr(start, 2);
             ++i_;
         }
-        const bool numberFollows = IsDigit(Peek()) || (Peek() == '-' && IsDigit(Peek(1)));
+        const bool numberFollows = IsAsciiDigit(Peek()) || (Peek() == '-' && IsAsciiDigit(Peek(1)));
         if (!numberFollows) {
             if (const std::optional<Species> particle = ParticleNamed(letters)) {
                 return NamedParticleTerm(term, {letters, *particle}, std::nullopt, start,
@@ -414,7 +412,7 @@ bool Parser::ParseTerm(Term& term, bool allowCount) {
         if (Peek() == '-') {
             ++i_;
         }
-        if (!IsDigit(Peek())) {
+        if (!IsAsciiDigit(Peek())) {
             return Fail(i_, fmt::format("expected the mass number of {} (as in {}12 or 12{}), "
                                         "found {}",
                                         letters, letters, letters, Shown(i_)));
@@ -482,7 +480,7 @@ bool Parser::ParseParticleRun(std::vector<Term>& terms) {
         term.position = i_;
         long long count = 0;
         bool counted = false;
-        while (!AtEnd() && IsDigit(s_[i_]) && count <= kMaxCount) {
+        while (!AtEnd() && IsAsciiDigit(s_[i_]) && count <= kMaxCount) {
             count = count * 10 + (s_[i_] - '0');
             counted = true;
             ++i_;
@@ -572,7 +570,7 @@ bool Parser::ParseDecayCode(std::vector<DecayCodeItem>& items, std::size_t close
         }
         const std::size_t itemAt = i_;
         int count = 1;
-        if (IsDigit(Peek())) {
+        if (IsAsciiDigit(Peek())) {
             const std::optional<int> number = Number(kMaxCount, "the number");
             if (!number) {
                 return false;

@@ -1,4 +1,5 @@
 #include "reaction/Reaction.h"
+#include "format/TextHelpers.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void AppendSide(std::string& text, const std::vector<Term>& terms, bool lightNam
         if (terms[i].count != 1) {
             text += std::to_string(terms[i].count);
             // "3n" reads back as three neutrons, "2 12C" needs the blank.
-            if (!name.empty() && (name.front() >= '0' && name.front() <= '9')) {
+            if (!name.empty() && IsAsciiDigit(name.front())) {
                 text += ' ';
             }
         }
