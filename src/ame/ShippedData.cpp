@@ -18,7 +18,7 @@ std::optional<std::string_view> ShippedHashOf(std::string_view fileName) {
 std::optional<LoadError> CheckShippedFile(const TextFile& file) {
     const std::string name = file.path.filename().string();
     const auto hash = ShippedHashOf(name);
-    if (hash && *hash == FullHash(file.bytes)) {
+    if (hash && *hash == file.fullHash) {
         return std::nullopt;
     }
     return LineError(file.path, 0,

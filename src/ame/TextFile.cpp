@@ -164,7 +164,8 @@ Result<TextFile, LoadError> TextFileFromBytes(const std::filesystem::path& path,
         return LineError(path, lineNumber,
                          "The file holds binary data (a control character), not text.");
     }
-    file.source = SourceFile{path, ShortHash(file.bytes)};
+    file.fullHash = FullHash(file.bytes);
+    file.source = SourceFile{path, file.fullHash.substr(0, kShortHashDigits)};
     return file;
 }
 

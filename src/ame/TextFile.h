@@ -24,7 +24,8 @@ inline constexpr std::size_t kMaxTableLineLength = 1024;
 struct TextFile {
     std::filesystem::path path;
     std::string bytes;
-    SourceFile source;  // path and short hash of the bytes
+    SourceFile source;     // path and short hash of the bytes
+    std::string fullHash;  // the whole hash (FullHash), hashed once for every use
 };
 
 Result<TextFile, LoadError> ReadTextFile(const std::filesystem::path& path);
