@@ -45,6 +45,26 @@ std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFo
     return prefix / "share" / "nuklidoran2";
 }
 
+std::filesystem::path DataFolderAbove(const std::filesystem::path& folder,
+                                      const std::filesystem::path& relativeFolder) {
+    if (folder.empty() || relativeFolder.empty()) {
+        return {};  // never the working folder's share/
+    }
+    std::filesystem::path prefix = folder.has_filename() ? folder : folder.parent_path();
+    const std::filesystem::path relative =
+        relativeFolder.has_filename() ? relativeFolder : relativeFolder.parent_path();
+    for (auto part = relative.end(); part != relative.begin();) {
+        if (prefix.filename() != *--part) {
+            return {};
+        }
+        prefix = prefix.parent_path();
+    }
+    if (prefix.empty()) {
+        return {};  // a relative folder: never below the working folder
+    }
+    return prefix / "share" / "nuklidoran2";
+}
+
 std::filesystem::path PrivateFolderBeside(const std::filesystem::path& dataFolder) {
     if (dataFolder.empty()) {
         return {};  // never a folder below the working folder

@@ -28,6 +28,13 @@ std::filesystem::path NubaseFileIn(const std::filesystem::path& dataFolder);
 // <prefix>/share/nuklidoran2. Empty for an empty (unknown) folder.
 std::filesystem::path DataFolderBeside(const std::filesystem::path& executableFolder);
 
+// The data folder <prefix>/share/nuklidoran2 of an installation (or build)
+// of which `folder` is the folder <prefix>/<relativeFolder> (the Python
+// package's, lib/python3/dist-packages/nuk); empty when `folder` does not
+// end in relativeFolder, or is empty.
+std::filesystem::path DataFolderAbove(const std::filesystem::path& folder,
+                                      const std::filesystem::path& relativeFolder);
+
 // The private folder <prefix>/lib/nuklidoran2 of the installation (or build)
 // whose data folder is <prefix>/share/nuklidoran2: where the window program
 // and nuk's pictures module lie. Empty for an empty (unknown) data folder.

@@ -4,23 +4,9 @@
 
 #include "ame/DataFiles.h"
 #include "cli/output/ErrorText.h"
+#include "reaction/ProvenanceText.h"
 
 namespace nuk::cli {
-
-namespace {
-
-std::string FilesText(const std::vector<ame::SourceFile>& files) {
-    std::string text;
-    for (const auto& file : files) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += file.path.filename().string() + " " + file.shortHash;
-    }
-    return text;
-}
-
-}  // namespace
 
 Session::Session(Settings settings, std::filesystem::path dataFolder, Streams streams)
     : settings_(std::move(settings)),
@@ -91,13 +77,7 @@ std::string Session::ProvenanceText() const {
 }
 
 std::string Session::ProvenanceTextOf(const reaction::Engine& engine) {
-    const auto provenance = engine.provenance();
-    std::string text = provenance.table.edition.empty() ? "mass table" : provenance.table.edition;
-    text += " (" + FilesText(provenance.table.files) + ")";
-    if (provenance.nubase) {
-        text += ", NUBASE2020 (" + FilesText({*provenance.nubase}) + ")";
-    }
-    return text + ", " + provenance.constants;
+    return reaction::ProvenanceText(engine.provenance());
 }
 
 }  // namespace nuk::cli

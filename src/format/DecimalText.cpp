@@ -148,6 +148,16 @@ std::string PlainText(const Decimal& number) {
     return FixedText(number, std::max(0, -number.exponent));
 }
 
+double ScaledValue(double value, int power) {
+    if (power == 0 || !std::isfinite(value)) {
+        return value;
+    }
+    const std::string text = PlainText(Scaled(ToDecimal(value), power));
+    double scaled = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), scaled);
+    return scaled;
+}
+
 RoundedValue RoundToUncertainty(const Decimal& value, const Decimal& sigma) {
     if (sigma.isZero()) {
         // Nothing bounds the digits: show the fifteen a double holds

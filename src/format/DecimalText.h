@@ -24,6 +24,11 @@ Decimal ToDecimal(double value);
 // Multiplies by 10^power exactly (a shift of the decimal point).
 Decimal Scaled(Decimal number, int power);
 
+// The double nearest to value * 10^power, the decimal point moved on the
+// shortest digits of value: 1.8806 MeV is 1880.6 keV, not 1880.6000000000001.
+// A value that is not finite comes back as it is.
+double ScaledValue(double value, int power);
+
 // Rounded to a multiple of 10^power, halves away from zero.
 Decimal RoundedAt(const Decimal& number, int power);
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "format/DecimalText.h"
 #include "reaction/Kinematics.h"
 #include "reaction/ReactionKinematics.h"
 
@@ -19,6 +20,18 @@ std::optional<Error> BeamEnergyError(double beamKeV) {
             fmt::format("the beam energy must be at most {:g} MeV (1 PeV)", kMostBeamKeV / 1000.0)};
     }
     return std::nullopt;
+}
+
+Result<double, Error> BeamKeVOf(double MeV, bool perNucleon, const Species& beam) {
+    if (perNucleon && !beam.IsNuclide()) {
+        return Error{ErrorKind::Syntax, 0,
+                     "an energy per nucleon (/u) needs a beam of nucleons, not " + Name(beam)};
+    }
+    const double keV = ScaledValue(perNucleon ? MeV * beam.A : MeV, 3);
+    if (auto error = BeamEnergyError(keV)) {
+        return *error;
+    }
+    return keV;
 }
 
 Result<Collision, Error> CollisionOf(const Engine& engine, const Species& beam,

@@ -27,6 +27,12 @@ inline constexpr double kMostBeamKeV = 1e12;
 // above kMostBeamKeV; nullopt for one that can.
 std::optional<Error> BeamEnergyError(double beamKeV);
 
+// A beam energy as a user gives it, in MeV or, perNucleon, in MeV per
+// nucleon (E/u: times the beam's A), in keV, the decimal point moved (1.8806
+// MeV is 1880.6 keV exactly). Fails for an energy BeamEnergyError refuses
+// and for a per-nucleon energy of a beam that is not a nuclide.
+Result<double, Error> BeamKeVOf(double MeV, bool perNucleon, const Species& beam);
+
 // Fails for an energy that BeamEnergyError refuses, and for a body the table
 // has no mass for.
 Result<Collision, Error> CollisionOf(const Engine& engine, const Species& beam,

@@ -43,6 +43,34 @@ TEST(DataFiles, FolderBesideTheProgramsFolder) {
               std::filesystem::weakly_canonical(NUK_DATA_DIR));
 }
 
+TEST(DataFiles, FolderAboveAFolderOfThePrefix) {
+    struct Case {
+        const char* name;
+        const char* folder;
+        const char* relative;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"package installed", "/usr/lib/python3/dist-packages/nuk", "lib/python3/dist-packages/nuk",
+         "/usr/share/nuklidoran2"},
+        {"trailing slash", "/opt/p/lib/python3/dist-packages/nuk/", "lib/python3/dist-packages/nuk",
+         "/opt/p/share/nuklidoran2"},
+        {"relative given with slash", "/opt/p/lib/py/nuk", "lib/py/nuk/",
+         "/opt/p/share/nuklidoran2"},
+        {"another folder", "/opt/p/site-packages/nuk", "lib/python3/dist-packages/nuk", ""},
+        {"only the last parts alike", "/opt/p/dist-packages/nuk", "lib/python3/dist-packages/nuk",
+         ""},
+        {"empty folder", "", "lib/python3/dist-packages/nuk", ""},
+        // Never a folder found from the working folder.
+        {"relative folder itself", "lib/python3/dist-packages/nuk", "lib/python3/dist-packages/nuk",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataFolderAbove(c.folder, c.relative), std::filesystem::path(c.expected));
+    }
+}
+
 TEST(DataFiles, PrivateFolderBesideTheDataFolder) {
     EXPECT_EQ(PrivateFolderBeside("/opt/nuk/share/nuklidoran2"),
               std::filesystem::path("/opt/nuk") / NUK_PROGRAM_FOLDER);

@@ -10,8 +10,8 @@
 #include "cli/Session.h"
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/HelpTexts.h"
-#include "cli/commands/NuclideLookup.h"
 #include "cli/commands/ResultSheets.h"
+#include "reaction/NuclideLookup.h"
 
 namespace nuk::cli {
 

@@ -55,16 +55,11 @@ CLI::Validator BeamEnergyText() {
 
 Result<double, std::string> BeamKeV(const BeamEnergyArgument& energy,
                                     const reaction::Species& beam) {
-    if (energy.perNucleon && !beam.IsNuclide()) {
-        return "an energy per nucleon (/u) needs a beam of nucleons, not " + reaction::Name(beam);
+    auto keV = reaction::BeamKeVOf(energy.MeV, energy.perNucleon, beam);
+    if (!keV) {
+        return keV.error().message;
     }
-    const double MeV = energy.perNucleon ? energy.MeV * beam.A : energy.MeV;
-    // The decimal point moved, not a multiplication: 1.8806 MeV is 1880.6 keV.
-    const double keV = FullValue(MeV, 3);
-    if (const auto error = reaction::BeamEnergyError(keV)) {
-        return error->message;
-    }
-    return keV;
+    return *keV;
 }
 
 }  // namespace nuk::cli

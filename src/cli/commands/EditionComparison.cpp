@@ -5,9 +5,9 @@
 
 #include "ame/DataFiles.h"
 #include "cli/Session.h"
-#include "cli/commands/NuclideLookup.h"
 #include "cli/commands/ResultSheets.h"
 #include "format/DecimalText.h"
+#include "reaction/NuclideLookup.h"
 
 namespace nuk::cli {
 

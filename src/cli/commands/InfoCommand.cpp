@@ -6,8 +6,8 @@
 #include "cli/commands/Answers.h"
 #include "cli/commands/EditionComparison.h"
 #include "cli/commands/HelpTexts.h"
-#include "cli/commands/NuclideLookup.h"
 #include "cli/commands/ResultSheets.h"
+#include "reaction/NuclideLookup.h"
 
 namespace nuk::cli {
 

@@ -33,13 +33,7 @@ std::string FullText(double base, int power) {
 }
 
 double FullValue(double base, int power) {
-    if (power == 0) {
-        return base;
-    }
-    const std::string text = FullText(base, power);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return ScaledValue(base, power);
 }
 
 RoundedValue HumanText(const Measure& measure, int power, std::optional<int> shownPlace) {

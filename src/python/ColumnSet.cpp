@@ -1,0 +1,91 @@
+#include "python/ColumnSet.h"
+
+#include <limits>
+
+#include <pybind11/numpy.h>
+
+#include "python/Utf8Text.h"
+
+namespace nuk::python {
+
+namespace py = pybind11;
+
+template <class T>
+T& ColumnSet::Add(const std::string& name, T cells) {
+    columns_.push_back(std::make_unique<Column>(Column{name, std::move(cells)}));
+    return std::get<T>(columns_.back()->cells);
+}
+
+std::vector<double>& ColumnSet::Numbers(const std::string& name) {
+    return Add(name, std::vector<double>(rows_, std::numeric_limits<double>::quiet_NaN()));
+}
+
+std::vector<std::int64_t>& ColumnSet::Integers(const std::string& name) {
+    return Add(name, std::vector<std::int64_t>(rows_, 0));
+}
+
+std::vector<std::uint8_t>& ColumnSet::Flags(const std::string& name) {
+    return Add(name, std::vector<std::uint8_t>(rows_, 0));
+}
+
+Texts& ColumnSet::TextColumn(const std::string& name) {
+    return Add(name, Texts(rows_));
+}
+
+ColumnSet::Measure::Measure(ColumnSet& set, const std::string& key, const std::string& unit,
+                            bool sourced)
+    : value_(set.Numbers(key + "_" + unit)),
+      sigma_(set.Numbers(key + "_sigma_" + unit)),
+      estimated_(set.Flags(key + "_estimated")) {
+    if (sourced) {
+        source_ = &set.TextColumn(key + "_sigma_source");
+        masses_ = &set.Numbers(key + "_sigma_masses_" + unit);
+    }
+}
+
+void ColumnSet::Measure::Put(std::size_t row, const std::optional<Value>& value) {
+    if (!value) {
+        return;
+    }
+    value_[row] = value->value;
+    sigma_[row] = value->sigma;
+    estimated_[row] = value->estimated ? 1 : 0;
+    if (source_ != nullptr) {
+        (*source_)[row] = value->source;
+        if (value->sigmaMasses) {
+            (*masses_)[row] = *value->sigmaMasses;
+        }
+    }
+}
+
+namespace {
+
+template <class T>
+py::array_t<T> ArrayOf(const std::vector<T>& cells) {
+    return py::array_t<T>(static_cast<py::ssize_t>(cells.size()), cells.data());
+}
+
+}  // namespace
+
+py::dict ColumnSet::ToDict() const {
+    py::dict columns;
+    for (const auto& column : columns_) {
+        const py::str name(column->name);
+        if (const auto* numbers = std::get_if<std::vector<double>>(&column->cells)) {
+            columns[name] = ArrayOf(*numbers);
+        } else if (const auto* integers = std::get_if<std::vector<std::int64_t>>(&column->cells)) {
+            columns[name] = ArrayOf(*integers);
+        } else if (const auto* flags = std::get_if<std::vector<std::uint8_t>>(&column->cells)) {
+            columns[name] = ArrayOf(*flags).attr("astype")("bool");
+        } else {
+            py::list texts;
+            for (const auto& text : std::get<Texts>(column->cells)) {
+                texts.append(text ? py::object(Utf8Text(*text)) : py::object(py::none()));
+            }
+            columns[name] = texts;
+        }
+    }
+    return columns;
+}
+
+}  // namespace nuk::python

@@ -1,0 +1,87 @@
+#include "python/DataBinding.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include "ame/DataFiles.h"
+#include "python/BatchFrame.h"
+#include "python/DataHandle.h"
+#include "python/Errors.h"
+#include "python/ModuleFolder.h"
+#include "python/ResultBindings.h"
+#include "python/Results.h"
+#include "python/TableFrame.h"
+
+namespace nuk::python {
+
+namespace py = pybind11;
+
+namespace {
+
+std::unique_ptr<DataHandle> MakeData(std::optional<int> edition,
+                                     std::optional<std::filesystem::path> table,
+                                     std::optional<std::filesystem::path> dataFolder) {
+    if (edition && table) {
+        throw std::invalid_argument("give an edition or a table, not both");
+    }
+    if (edition && std::find(ame::kEditionYears.begin(), ame::kEditionYears.end(), *edition) ==
+                       ame::kEditionYears.end()) {
+        throw std::invalid_argument("no edition of " + std::to_string(*edition) +
+                                    " is shipped (2003, 2012, 2016, 2020)");
+    }
+    DataRequest request{edition, std::move(table),
+                        dataFolder ? std::move(*dataFolder) : ShippedDataFolder()};
+    py::gil_scoped_release released;
+    return std::make_unique<DataHandle>(request);
+}
+
+QResult Q(const DataHandle& data, const std::string& reaction, std::optional<double> energy,
+          bool perNucleon, std::optional<int> charge) {
+    if (charge && *charge < 0) {
+        throw std::invalid_argument("the beam's charge state must be 0 or more, not " +
+                                    std::to_string(*charge));
+    }
+    const std::optional<BeamEnergy> beam =
+        energy ? std::optional(BeamEnergy{*energy, perNucleon}) : std::nullopt;
+    if (!charge) {
+        return AnswerQ(data.engine(), reaction, beam);
+    }
+    return AnswerQ(data.EngineFor(reaction::ChargeStates{charge}), reaction, beam);
+}
+
+}  // namespace
+
+void AddDataClass(py::module_& module) {
+    py::class_<DataHandle>(module, "Data")
+        .def(py::init(&MakeData), py::arg("edition") = py::none(), py::arg("table") = py::none(),
+             py::arg("data_folder") = py::none())
+        .def_property_readonly("data_folder", &DataHandle::dataFolder)
+        .def_property_readonly(
+            "data", [](const DataHandle& data) { return DataDict(DataFactsOf(data.engine())); })
+        .def("q", &Q, py::arg("reaction"), py::arg("energy") = py::none(),
+             py::arg("per_nucleon") = false, py::arg("charge") = py::none())
+        .def(
+            "info",
+            [](const DataHandle& data, const std::string& nuclide) {
+                return AnswerInfo(data.engine(), nuclide);
+            },
+            py::arg("nuclide"))
+        .def(
+            "decay",
+            [](const DataHandle& data, const std::string& nuclide) {
+                return AnswerDecays(data.engine(), nuclide);
+            },
+            py::arg("nuclide"))
+        .def("table_columns", [](const DataHandle& data) { return TableColumns(data.engine()); })
+        .def(
+            "batch_columns",
+            [](const DataHandle& data, const std::vector<std::string>& lines) {
+                return BatchColumns(data.engine(), lines);
+            },
+            py::arg("lines"));
+}
+
+}  // namespace nuk::python

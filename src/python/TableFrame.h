@@ -1,0 +1,14 @@
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include "reaction/Engine.h"
+
+namespace nuk::python {
+
+// Every nuclide of the engine's table, as nuk info gives each (energies in
+// MeV, atomic masses in u, NUBASE's half-life and spin), as columns for a
+// DataFrame. The engine works without the GIL.
+pybind11::dict TableColumns(const reaction::Engine& engine);
+
+}  // namespace nuk::python

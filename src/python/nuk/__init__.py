@@ -1,0 +1,270 @@
+"""The Nuklidoran2 reaction engine in Python.
+
+Q-values with their uncertainty and its source, thresholds, nuclide
+properties, decays and the whole mass table, from the Atomic Mass Evaluation
+(AME2020, and the editions of 2003, 2012 and 2016) and NUBASE2020: the same
+answers as the command line ``nuk``, computed by the same engine.
+
+Energies are in MeV everywhere (atomic masses in u); every value comes with
+its uncertainty (sigma) and says whether it rests on an estimated ("#")
+value.
+
+    >>> import nuk
+    >>> r = nuk.q("12C(a,p)15N")
+    >>> r.value, r.sigma, r.source
+    >>> nuk.info("60Co").half_life
+    >>> nuk.table()            # every nuclide of AME2020, a pandas DataFrame
+    >>> nuk.Data(edition="2016").q("7Li(p,n)7Be")
+
+The module-level functions read the shipped AME2020 and NUBASE2020; a
+``Data`` reads another edition or a mass file of your own. Several threads
+may ask one ``Data`` at once; ``table`` and ``batch`` let other Python
+threads run while they compute.
+"""
+
+from __future__ import annotations
+
+import threading
+from typing import Iterable, Optional, Union
+
+from ._nuk import (
+    DataError,
+    DecayMode,
+    DecayResult,
+    IsomerState,
+    NotationError,
+    NuclideInfo,
+    QResult,
+    Value,
+)
+from . import _nuk
+
+__all__ = [
+    "Data",
+    "DataError",
+    "DecayMode",
+    "DecayResult",
+    "IsomerState",
+    "NotationError",
+    "NuclideInfo",
+    "QResult",
+    "Value",
+    "batch",
+    "decay",
+    "info",
+    "q",
+    "table",
+]
+
+
+def _text(value: object, what: str) -> str:
+    if not isinstance(value, str):
+        raise TypeError(f"{what} must be a str, not {type(value).__name__}")
+    return value
+
+
+def _edition(edition: Union[str, int, None]) -> Optional[int]:
+    if edition is None:
+        return None
+    if isinstance(edition, bool) or not isinstance(edition, (str, int)):
+        raise TypeError(f"edition must be a str or int such as \"2016\", not {type(edition).__name__}")
+    text = str(edition).strip()
+    if text.upper().startswith("AME"):
+        text = text[3:]
+    if not text.isdigit() or len(text) != 4:
+        raise ValueError(f"no edition of {edition!r} is shipped (2003, 2012, 2016, 2020)")
+    return int(text)
+
+
+class Data:
+    """The data the engine answers from: a shipped AME edition (with
+    NUBASE2020), or a mass file of your own.
+
+    Data()                     AME2020, the default of the module functions
+    Data(edition="2016")       one of "2003", "2012", "2016", "2020"
+    Data(table="my.mas20")     a mass file of any AME layout (or MassTable.dat);
+                               sigma of Q then comes from the masses in
+                               quadrature; NUBASE2020 is read beside it
+
+    data_folder: the folder of the shipped files; by default the one
+    installed (or built) with this module, never the working folder.
+
+    Raises DataError when the data cannot be used (the message names the
+    file and line at fault), ValueError for an edition not shipped.
+    Its methods are those of the module: q, info, decay, table, batch.
+    """
+
+    def __init__(
+        self,
+        edition: Union[str, int, None] = None,
+        table: Union[str, "os.PathLike[str]", None] = None,
+        *,
+        data_folder: Union[str, "os.PathLike[str]", None] = None,
+    ) -> None:
+        self._core = _nuk.Data(_edition(edition), table, data_folder)
+
+    @property
+    def data(self) -> dict:
+        """Where the numbers come from: edition, files with their short
+        hashes, the NUBASE file and the constants, as a dict."""
+        return self._core.data
+
+    @property
+    def data_folder(self) -> str:
+        """The folder of the shipped data files ('' when none was found)."""
+        return str(self._core.data_folder)
+
+    def __repr__(self) -> str:
+        return f"<nuk.Data {self._core.data['edition']}>"
+
+    def q(
+        self,
+        reaction: str,
+        *,
+        energy: Optional[float] = None,
+        per_nucleon: bool = False,
+        charge: Optional[int] = None,
+    ) -> QResult:
+        """The Q-value of a reaction or decay in MeV, as ``nuk q``.
+
+        reaction: the notation, e.g. "12C(a,p)15N", "58Ni(p,2n)",
+            "n + 235U -> 141Ba + 92Kr + 3n", "238U(a)", "60Co(B-)".
+        energy: the beam's kinetic energy in the lab, MeV (MeV per nucleon
+            with per_nucleon=True, nuk's "E/u"); adds beam_energy, e_cm,
+            excitation (E* of a single final nucleus) and e_cm_plus_q.
+        charge: the beam's charge state for the threshold (default fully
+            stripped; 0 a neutral atom).
+
+        Returns a QResult: value, sigma (MeV), estimated, source (where sigma
+        comes from), sigma_masses, threshold and threshold_nonrelativistic
+        (Value in MeV, or None), reaction (as the engine writes it), input,
+        data. Raises NotationError for a reaction the engine cannot read,
+        ValueError for an energy or charge out of range.
+        """
+        return self._core.q(
+            _text(reaction, "reaction"), energy=energy, per_nucleon=per_nucleon, charge=charge
+        )
+
+    def info(self, nuclide: str) -> NuclideInfo:
+        """What ``nuk info`` says of a nuclide or isomer ("12C", "242mAm"):
+        mass excess, binding energy (total and per nucleon), beta-decay
+        energy, atomic mass (u), S(n), S(p), S(2n), S(2p), Q(a), Q(B-),
+        Q(EC) (Value in MeV with sigma and its source), and from NUBASE the
+        half-life, spin and parity, decay modes and the other states.
+        Raises NotationError for a nuclide the engine cannot read."""
+        return self._core.info(_text(nuclide, "nuclide"))
+
+    def decay(self, nuclide: str) -> list:
+        """Every decay mode of a nuclide with Q > 0, as ``nuk decay``: a list
+        of DecayResult (mode, decay, q in MeV, kinetic energies of two bodies
+        out, observed, NUBASE's branching). Raises NotationError."""
+        return self._core.decay(_text(nuclide, "nuclide"))
+
+    def table(self) -> "pandas.DataFrame":
+        """Every nuclide of the table as a pandas DataFrame, one row each
+        (by A, then Z). Columns: z, n, a, element, nuclide; for each of
+        mass_excess, binding_per_nucleon, beta_decay (MeV), atomic_mass (u):
+        <name>_MeV (or _u), <name>_sigma_MeV, <name>_estimated; for each of
+        sn, sp, s2n, s2p, q_alpha (MeV, sigma from the reaction-energy files
+        where they cover it): the same and <name>_sigma_source,
+        <name>_sigma_masses_MeV; half_life_seconds (NaN when stable or
+        unknown), half_life (NUBASE's text: "12.32 y", "stbl"), spin_parity.
+        NaN (None for texts) where the table has no value."""
+        import pandas
+
+        return pandas.DataFrame(self._core.table_columns())
+
+    def batch(self, reactions: Iterable[str]) -> "pandas.DataFrame":
+        """Many reactions at once: a pandas DataFrame with one row per
+        reaction, the reaction columns of ``nuk batch --csv`` (energies in
+        MeV): line (1-based), input, reaction, q_MeV, q_sigma_MeV,
+        q_estimated, q_sigma_source, q_sigma_masses_MeV, threshold_MeV,
+        threshold_sigma_MeV, threshold_estimated,
+        threshold_nonrelativistic_MeV, ..._sigma_MeV, ..._estimated, data;
+        error (None when answered, else the engine's message) and
+        error_position (index of the offending character, or <NA>)."""
+        import pandas
+
+        if isinstance(reactions, (str, bytes)):
+            raise TypeError("reactions must be an iterable of str, not a single string")
+        lines = [_text(line, "each reaction") for line in reactions]
+        frame = pandas.DataFrame(self._core.batch_columns(lines))
+        frame["error_position"] = frame["error_position"].astype("Int64")
+        return frame
+
+
+_default_lock = threading.Lock()
+_default: Optional[Data] = None
+
+
+def _data(data: Optional[Data]) -> Data:
+    global _default
+    if data is not None:
+        if not isinstance(data, Data):
+            raise TypeError(f"data must be a nuk.Data, not {type(data).__name__}")
+        return data
+    with _default_lock:
+        if _default is None:
+            _default = Data()
+        return _default
+
+
+def q(
+    reaction: str,
+    *,
+    energy: Optional[float] = None,
+    per_nucleon: bool = False,
+    charge: Optional[int] = None,
+    data: Optional[Data] = None,
+) -> QResult:
+    """The Q-value of a reaction or decay in MeV, as ``nuk q``.
+
+    reaction: the notation, e.g. "12C(a,p)15N", "58Ni(p,2n)",
+        "n + 235U -> 141Ba + 92Kr + 3n", "238U(a)", "60Co(B-)".
+    energy: the beam's kinetic energy in the lab, MeV (MeV per nucleon with
+        per_nucleon=True, nuk's "E/u"); adds beam_energy, e_cm, excitation
+        (E* of a single final nucleus) and e_cm_plus_q (MeV).
+    charge: the beam's charge state for the threshold (default fully
+        stripped; 0 a neutral atom).
+    data: a nuk.Data (default: the shipped AME2020 and NUBASE2020).
+
+    Returns a QResult: value and sigma (MeV), estimated (rests on a "#"
+    value), source (where sigma comes from: a reaction-energy file's
+    quantity, the beta-decay column or the masses in quadrature, as
+    ``nuk q --json``'s sigma_source), sigma_masses (sigma from the masses
+    beside a tabulated one), threshold and threshold_nonrelativistic (lab
+    beam energy in MeV, None for exoergic reactions and decays), reaction
+    (as the engine writes it), input and data (where the numbers come from).
+
+    Raises NotationError (a ValueError, with text and position) for a
+    reaction the engine cannot read, ValueError for an energy or charge out
+    of range, TypeError for arguments of the wrong type.
+    """
+    return _data(data).q(reaction, energy=energy, per_nucleon=per_nucleon, charge=charge)
+
+
+def info(nuclide: str, *, data: Optional[Data] = None) -> NuclideInfo:
+    """What ``nuk info`` says of a nuclide or isomer ("12C", "C-12",
+    "242mAm"), energies in MeV: see Data.info and NuclideInfo."""
+    return _data(data).info(nuclide)
+
+
+def decay(nuclide: str, *, data: Optional[Data] = None) -> list:
+    """Every decay mode of a nuclide with Q > 0, as ``nuk decay``, energies
+    in MeV: a list of DecayResult (see Data.decay)."""
+    return _data(data).decay(nuclide)
+
+
+def table(edition: Union[str, int] = "2020") -> "pandas.DataFrame":
+    """Every nuclide of a shipped AME edition ("2003", "2012", "2016",
+    "2020") as a pandas DataFrame, energies in MeV: see Data.table for the
+    columns."""
+    wanted = _edition(edition)
+    return (_data(None) if wanted == 2020 else Data(edition=wanted)).table()
+
+
+def batch(reactions: Iterable[str], *, data: Optional[Data] = None) -> "pandas.DataFrame":
+    """Many reactions at once, as ``nuk batch --csv``: a pandas DataFrame,
+    one row per reaction, energies in MeV, with an error column (None when
+    answered). See Data.batch for the columns."""
+    return _data(data).batch(reactions)
