@@ -8,6 +8,7 @@
 
 #include "ame/DataFiles.h"
 #include "python/BatchFrame.h"
+#include "python/ChannelsFrame.h"
 #include "python/DataHandle.h"
 #include "python/Errors.h"
 #include "python/ModuleFolder.h"
@@ -81,7 +82,19 @@ void AddDataClass(py::module_& module) {
             [](const DataHandle& data, const std::vector<std::string>& lines) {
                 return BatchColumns(data.engine(), lines);
             },
-            py::arg("lines"));
+            py::arg("lines"))
+        .def(
+            "channel_columns",
+            [](const DataHandle& data, const std::string& entrance, std::optional<double> energy,
+               bool perNucleon, int most, std::optional<std::string> particles) {
+                ChannelsRequest request{entrance, std::nullopt, most, std::move(particles)};
+                if (energy) {
+                    request.energy = BeamEnergy{*energy, perNucleon};
+                }
+                return ChannelColumns(data.engine(), request);
+            },
+            py::arg("entrance"), py::arg("energy") = py::none(), py::arg("per_nucleon") = false,
+            py::arg("max") = 3, py::arg("particles") = py::none());
 }
 
 }  // namespace nuk::python

@@ -265,3 +265,49 @@ def test_batch_agrees_with_nuk_batch_csv(nuk_program, tmp_path):
             else:
                 assert (value or "") == text, column
     assert set(frame.columns) - {"error", "error_position"} <= set(rows[0].keys())
+
+
+CHANNEL_CASES = {
+    "proton on nickel at an energy": ("p + 58Ni", ["--energy", "30"], dict(energy=30.0)),
+    "alpha, neutrons and protons only": (
+        "12C(a,*)",
+        ["--particles", "n,p", "--max", "2"],
+        dict(particles=["n", "p"], max=2),
+    ),
+    "heavy ions per nucleon": ("48Ca + 208Pb", ["--energy", "4.8/u"], dict(energy=4.8, per_nucleon=True)),
+}
+
+
+@pytest.mark.parametrize(
+    "entrance, arguments, options", CHANNEL_CASES.values(), ids=CHANNEL_CASES.keys()
+)
+def test_channels_agree_with_nuk(nuk_json, entrance, arguments, options):
+    records = nuk_json("channels", entrance, *arguments)
+    frame = nuk.channels(entrance, **options)
+    assert len(frame) == len(records) > 0
+    barriers = [c for c in frame.columns if c.startswith("coulomb_barrier_") and c.endswith("_MeV")
+                and "_sigma_" not in c]
+    for row, record in zip(frame.to_dict("records"), records):
+        assert row["channel"] == record["channel"]
+        assert row["ejectiles"] == record["ejectiles"]
+        assert row["residual"] == record["residual"]
+        assert row["emitted"] == record["emitted"]
+        same_column(row, "q", "MeV", record["q"])
+        same_column(row, "threshold", "MeV", record["threshold"])
+        same_column(row, "threshold_nonrelativistic", "MeV", record["threshold_nonrelativistic"])
+        if "energy" in options:
+            assert row["open"] == record["open"]
+            same_column(row, "available", "MeV", record["available"])
+            same_column(row, "above_threshold", "MeV", record["above_threshold"])
+        for column in barriers:
+            key = column.removesuffix("_MeV")
+            same_column(row, key, "MeV", record[key])
+    first = records[0]
+    assert frame.attrs["entrance"] == first["entrance"]
+    assert frame.attrs["compound"] == first["compound"]
+    assert frame.attrs["skipped"] == first["skipped"]
+    if "energy" in options:
+        assert frame.attrs["beam_energy"] == first["beam_energy"]["value"]
+        assert frame.attrs["e_cm"] == first["cm_energy"]["value"]
+        same_measure(frame.attrs["excitation"], first["compound_excitation"])
+    assert data_text(frame.attrs["data"]) == first["data"]

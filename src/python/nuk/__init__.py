@@ -50,6 +50,7 @@ __all__ = [
     "QResult",
     "Value",
     "batch",
+    "channels",
     "decay",
     "info",
     "q",
@@ -192,6 +193,54 @@ class Data:
         frame["error_position"] = frame["error_position"].astype("Int64")
         return frame
 
+    def channels(
+        self,
+        entrance: str,
+        *,
+        energy: Optional[float] = None,
+        per_nucleon: bool = False,
+        max: int = 3,
+        particles: Union[str, Iterable[str], None] = None,
+    ) -> "pandas.DataFrame":
+        """Every exit channel of a beam on a target at rest, as ``nuk
+        channels``: a pandas DataFrame, one row per channel, highest Q first.
+
+        entrance: beam and target, "p + 58Ni" or "58Ni(p,*)".
+        energy: the beam's kinetic energy in the lab, MeV (MeV per nucleon
+            with per_nucleon=True); adds open, available_MeV (E_cm + Q) and
+            above_threshold_MeV.
+        max: the most particles emitted, 0 to 10.
+        particles: the particles to emit, "n,p,a" or ["n", "p", "a"]
+            (default n, p, d, t, h, a).
+
+        Columns (nuk channels --csv's keys, energies in MeV): channel,
+        ejectiles, residual, emitted; q_MeV, q_sigma_MeV, q_estimated,
+        q_sigma_source, q_sigma_masses_MeV; threshold_* and
+        threshold_nonrelativistic_* (NaN for exoergic channels); with an
+        energy open, available_*, above_threshold_*; coulomb_barrier_<p>_MeV
+        (c.m.) for each charged particle. frame.attrs holds the survey:
+        entrance, compound, fusion_q (Value), entrance_barrier (MeV),
+        beam_energy, e_cm, excitation (E* of the compound nucleus, Value),
+        skipped, skipped_residuals, data.
+        Raises NotationError for an entrance or particle set the engine
+        cannot read, ValueError for an energy or count out of range."""
+        import pandas
+
+        if particles is not None and not isinstance(particles, str):
+            particles = ",".join(_text(p, "each particle") for p in particles)
+        if isinstance(max, bool) or not isinstance(max, int):
+            raise TypeError(f"max must be an int, not {type(max).__name__}")
+        answer = self._core.channel_columns(
+            _text(entrance, "entrance"),
+            energy=energy,
+            per_nucleon=per_nucleon,
+            max=max,
+            particles=particles,
+        )
+        frame = pandas.DataFrame(answer["columns"])
+        frame.attrs.update(answer["attrs"])
+        return frame
+
 
 _default_lock = threading.Lock()
 _default: Optional[Data] = None
@@ -253,6 +302,24 @@ def decay(nuclide: str, *, data: Optional[Data] = None) -> list:
     """Every decay mode of a nuclide with Q > 0, as ``nuk decay``, energies
     in MeV: a list of DecayResult (see Data.decay)."""
     return _data(data).decay(nuclide)
+
+
+def channels(
+    entrance: str,
+    *,
+    energy: Optional[float] = None,
+    per_nucleon: bool = False,
+    max: int = 3,
+    particles: Union[str, Iterable[str], None] = None,
+    data: Optional[Data] = None,
+) -> "pandas.DataFrame":
+    """Every exit channel of a beam on a target at rest ("p + 58Ni"), as
+    ``nuk channels``, energies in MeV: a pandas DataFrame, highest Q first.
+    energy is the beam's lab energy in MeV (per nucleon with
+    per_nucleon=True). See Data.channels for the columns and attrs."""
+    return _data(data).channels(
+        entrance, energy=energy, per_nucleon=per_nucleon, max=max, particles=particles
+    )
 
 
 def table(edition: Union[str, int] = "2020") -> "pandas.DataFrame":
