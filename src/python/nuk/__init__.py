@@ -24,6 +24,7 @@ threads run while they compute.
 
 from __future__ import annotations
 
+import os
 import threading
 from typing import Iterable, Optional, Union
 
@@ -98,9 +99,9 @@ class Data:
     def __init__(
         self,
         edition: Union[str, int, None] = None,
-        table: Union[str, "os.PathLike[str]", None] = None,
+        table: Union[str, os.PathLike, None] = None,
         *,
-        data_folder: Union[str, "os.PathLike[str]", None] = None,
+        data_folder: Union[str, os.PathLike, None] = None,
     ) -> None:
         self._core = _nuk.Data(_edition(edition), table, data_folder)
 
