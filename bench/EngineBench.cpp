@@ -1,6 +1,6 @@
 // The reaction engine over the shipped AME2020 edition: reading the
-// notation, and one Q evaluation (value, sigma and its source) of a parsed
-// reaction.
+// notation, one Q evaluation (value, sigma and its source) of a parsed
+// reaction, and the whole question (notation, Q and threshold).
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -45,6 +45,21 @@ void QOfParsedReaction(benchmark::State& state) {
     state.SetLabel(text);
 }
 BENCHMARK(QOfParsedReaction)->DenseRange(0, 3);
+
+// What one Q question asks of the engine, as `nuk q` and the Python module's
+// nuk.q ask it: the notation read against the table, Q and the threshold.
+// The yardstick of what a caller adds to the engine.
+void QuestionOfOneReaction(benchmark::State& state) {
+    const reaction::Engine engine(ShippedAme2020());
+    const char* text = kReactions[state.range(0)];
+    for (auto _ : state) {
+        auto reaction = engine.Parse(text);
+        auto q = engine.Q(*reaction);
+        benchmark::DoNotOptimize(engine.Threshold(*reaction, *q));
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(QuestionOfOneReaction)->DenseRange(0, 3);
 
 void PropertiesOfOneNuclide(benchmark::State& state) {
     const reaction::Engine engine(ShippedAme2020());
