@@ -12,20 +12,22 @@
 #include "cli/commands/ChargeStateText.h"
 #include "cli/commands/EnergyText.h"
 #include "cli/commands/HelpTexts.h"
-#include "cli/commands/KinematicsBranch.h"
 #include "cli/commands/KinematicsPlot.h"
 #include "cli/commands/PictureFailure.h"
 #include "cli/commands/ResultSheets.h"
 #include "cli/output/ValueText.h"
+#include "reaction/KinematicsTable.h"
 #include "reaction/ReactionKinematics.h"
 
 namespace nuk::cli {
 
 namespace {
 
-using reaction::KinematicSolution;
-using reaction::TwoBodyKinematics;
+using reaction::Branch;
+using reaction::BranchName;
+using reaction::KinematicsRow;
 using reaction::TwoBodyReaction;
+using Kinematics = reaction::KinematicsTable;
 
 // Derived angles to a thousandth of a degree, far finer than any detector;
 // the solid-angle ratios to four decimals.
@@ -75,34 +77,10 @@ Sheet KinematicsSheet(const TwoBodyReaction& r, EnergyUnit unit) {
         SheetLayout::Rows};
 }
 
-// What one run computed: the kinematics at Q and at Q +- sigma.
-struct Kinematics {
-    TwoBodyReaction reaction;
-    reaction::QValue q;
-    std::optional<reaction::ThresholdEnergy> threshold;
-    TwoBodyKinematics at;
-    TwoBodyKinematics above;  // Q + sigma
-    TwoBodyKinematics below;  // Q - sigma
-    std::optional<reaction::EnergyWindow> window;
-};
-
 // The beam energy as the user gave it, in the unit shown: the shortest text
 // that reads back to the same number ("2.53e-08", "14").
 std::string BeamText(double beamKeV, EnergyUnit unit) {
     return ShortRealText(FullValue(beamKeV, ShownPower(ColumnKind::Energy, unit)));
-}
-
-// The same branch with Q moved by +-sigma: half the spread of the energy.
-double SpreadOf(const std::optional<KinematicSolution>& up,
-                const std::optional<KinematicSolution>& down, const KinematicSolution& at,
-                double KinematicSolution::*energy) {
-    if (up && down) {
-        return std::abs((*up).*energy - (*down).*energy) / 2.0;
-    }
-    if (up || down) {
-        return std::abs((up ? *up : *down).*energy - at.*energy);
-    }
-    return 0.0;
 }
 
 Cell RealOrNone(const std::optional<double>& value) {
@@ -144,18 +122,15 @@ std::vector<Cell> SummaryCells(const Kinematics& k, const std::string& provenanc
     return cells;
 }
 
-Record SolutionRecord(const Sheet& sheet, const Kinematics& k, double angle, Branch branch,
-                      const KinematicSolution& s, const std::optional<KinematicSolution>& up,
-                      const std::optional<KinematicSolution>& down, EnergyUnit unit,
-                      const std::vector<Cell>& summary, const std::string& input) {
+Record SolutionRecord(const Sheet& sheet, const Kinematics& k, const KinematicsRow& row,
+                      EnergyUnit unit, const std::vector<Cell>& summary, const std::string& input) {
+    const reaction::KinematicSolution& s = row.solution;
     Record record{&sheet, {}, input};
     auto& cells = record.cells;
-    cells.emplace_back(Real{angle});
-    cells.emplace_back(std::string(BranchName(branch)));
-    cells.emplace_back(ComputedEnergy(
-        s.ejectileKeV, SpreadOf(up, down, s, &KinematicSolution::ejectileKeV), k.q.estimated));
-    cells.emplace_back(ComputedEnergy(
-        s.residualKeV, SpreadOf(up, down, s, &KinematicSolution::residualKeV), k.q.estimated));
+    cells.emplace_back(Real{row.angleDeg});
+    cells.emplace_back(std::string(BranchName(row.branch)));
+    cells.emplace_back(ComputedEnergy(s.ejectileKeV, row.ejectileSigmaKeV, k.q.estimated));
+    cells.emplace_back(ComputedEnergy(s.residualKeV, row.residualSigmaKeV, k.q.estimated));
     cells.push_back(RealOrNone(s.residualAngleDeg));
     cells.emplace_back(Real{s.cmAngleDeg});
     cells.emplace_back(Real{s.ejectileCmPerLabSolidAngle});
@@ -166,8 +141,8 @@ Record SolutionRecord(const Sheet& sheet, const Kinematics& k, double angle, Bra
     return record;
 }
 
-void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledOut, EnergyUnit unit,
-                const std::vector<double>& residualAtRest) {
+void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledOut,
+                EnergyUnit unit) {
     const std::string u = UnitName(unit);
     std::string line = fmt::format("{}: Q = {} {} ({})", spelledOut,
                                    MeasureText(QMeasure(k.q), unit), u, reaction::SourceText(k.q));
@@ -209,9 +184,9 @@ void WriteNotes(Writer& writer, const Kinematics& k, const std::string& spelledO
         writer.Note(k.q.keV < 0.0 ? "Single-valued at every beam energy above the threshold"
                                   : "Single-valued at every beam energy");
     }
-    if (!residualAtRest.empty()) {
+    if (!k.residualAtRest.empty()) {
         std::string angles;
-        for (const double angle : residualAtRest) {
+        for (const double angle : k.residualAtRest) {
             angles += (angles.empty() ? "" : ", ") + ShortRealText(angle) + "°";
         }
         writer.Note(
@@ -242,9 +217,9 @@ CLI::App* KinCommand::Add(CLI::App& program) {
                      "Ejectile lab angles in degrees, FROM:TO:STEP or one ANGLE (default 0:180:5)")
         ->check(
             [](const std::string& text) {
-                return ReadAngles(text) ? std::string()
-                                        : "the angles must be FROM:TO:STEP or one ANGLE, "
-                                          "within 0 to 180 degrees, FROM <= TO, STEP > 0";
+                return reaction::ReadAngles(text) ? std::string()
+                                                  : "the angles must be FROM:TO:STEP or one ANGLE, "
+                                                    "within 0 to 180 degrees, FROM <= TO, STEP > 0";
             },
             "FROM:TO:STEP")
         ->option_text("FROM:TO:STEP");
@@ -277,16 +252,9 @@ int KinCommand::Run(Session& session) {
         return kExitBadInput;
     }
     const double beamKeV = beamKeVOrWhy.value();
-    const double sigma = evaluated->q.sigmaKeV;
-    const reaction::TwoBodyMasses& masses = twoBody->masses;
-    const Kinematics k{twoBody.value(),
-                       evaluated->q,
-                       evaluated->threshold,
-                       TwoBodyKinematics(masses, beamKeV),
-                       TwoBodyKinematics(reaction::WithQShifted(masses, sigma), beamKeV),
-                       TwoBodyKinematics(reaction::WithQShifted(masses, -sigma), beamKeV),
-                       reaction::DoubleValuedWindow(masses)};
-    const AngleRange range = ReadAngles(angles_).value();
+    const AngleRange range = reaction::ReadAngles(angles_).value();
+    const Kinematics k = reaction::KinematicsTableOf(
+        twoBody.value(), evaluated->q, evaluated->threshold, beamKeV, reaction::AnglesOf(range));
     const EnergyUnit unit = session.settings().unit;
 
     if (!plot_.empty()) {
@@ -324,26 +292,10 @@ int KinCommand::Run(Session& session) {
         record.cells.insert(record.cells.end(), summary.begin(), summary.end());
         writer->Write(record);
     }
-    std::vector<double> residualAtRest;
-    for (const double angle : AnglesOf(range)) {
-        const auto at = k.at.At(angle);
-        const auto up = k.above.At(angle);
-        const auto down = k.below.At(angle);
-        if (at.higher) {
-            writer->Write(SolutionRecord(sheet, k, angle, HigherBranch(at), *at.higher, up.higher,
-                                         down.higher, unit, summary, reaction_));
-        }
-        if (at.lower) {
-            writer->Write(SolutionRecord(sheet, k, angle, Branch::Lower, *at.lower, up.lower,
-                                         down.lower, unit, summary, reaction_));
-        }
-        for (const auto& solution : {at.higher, at.lower}) {
-            if (solution && !solution->residualAngleDeg) {
-                residualAtRest.push_back(angle);
-            }
-        }
+    for (const KinematicsRow& row : k.rows) {
+        writer->Write(SolutionRecord(sheet, k, row, unit, summary, reaction_));
     }
-    WriteNotes(*writer, k, reaction::Format(evaluated->reaction), unit, residualAtRest);
+    WriteNotes(*writer, k, reaction::Format(evaluated->reaction), unit);
     writer->Note(ThresholdConventionNote(engine->charges()));
     if (!plot_.empty()) {
         writer->Note("Picture: " + plot_);

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "cli/commands/AngleRange.h"
 #include "cli/commands/Command.h"
+#include "reaction/AngleRange.h"
 
 namespace nuk::cli {
+
+using reaction::AngleRange;
 
 // nuk kin REACTION --energy E: two-body kinematics of a beam on a target at
 // rest: the ejectile's and the residual's lab energies against the

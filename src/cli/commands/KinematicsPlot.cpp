@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "cli/commands/KinematicsBranch.h"
+#include "reaction/KinematicsBranch.h"
 
 namespace nuk::cli {
 
@@ -17,7 +17,8 @@ plot::LinePlotRequest KinematicsPlot(const reaction::TwoBodyReaction& bodies,
     const double scale = unit == EnergyUnit::MeV ? 1e-3 : 1.0;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::optional<double> max = kinematics.maxAngleDeg();
-    std::vector<double> angles = AnglesOf({range.from, range.to, std::min(range.step, 0.25)});
+    std::vector<double> angles =
+        reaction::AnglesOf({range.from, range.to, std::min(range.step, 0.25)});
     if (max && *max >= range.from && *max <= range.to) {
         angles.push_back(*max);
         std::sort(angles.begin(), angles.end());
@@ -25,18 +26,19 @@ plot::LinePlotRequest KinematicsPlot(const reaction::TwoBodyReaction& bodies,
     const std::string ejectile = reaction::Name(bodies.ejectile, true);
     const std::string residual = reaction::Name(bodies.residual);
     const bool twoBranches = kinematics.doubleValued();
-    auto ejectileName = [&](Branch branch) {
-        return twoBranches ? fmt::format("{}, {} branch", ejectile, BranchName(branch)) : ejectile;
+    auto ejectileName = [&](reaction::Branch branch) {
+        return twoBranches ? fmt::format("{}, {} branch", ejectile, reaction::BranchName(branch))
+                           : ejectile;
     };
-    auto residualName = [&](Branch branch) {
+    auto residualName = [&](reaction::Branch branch) {
         return twoBranches ? fmt::format("{}, with {} on the {} branch", residual, ejectile,
-                                         BranchName(branch))
+                                         reaction::BranchName(branch))
                            : residual;
     };
-    plot::Series higherEjectile{ejectileName(Branch::Higher), {}};
-    plot::Series lowerEjectile{ejectileName(Branch::Lower), {}};
-    plot::Series higherResidual{residualName(Branch::Higher), {}};
-    plot::Series lowerResidual{residualName(Branch::Lower), {}};
+    plot::Series higherEjectile{ejectileName(reaction::Branch::Higher), {}};
+    plot::Series lowerEjectile{ejectileName(reaction::Branch::Lower), {}};
+    plot::Series higherResidual{residualName(reaction::Branch::Higher), {}};
+    plot::Series lowerResidual{residualName(reaction::Branch::Lower), {}};
     for (const double angle : angles) {
         // The largest angle itself is taken just inside, where both branches
         // still exist; beyond it there is no ejectile (a gap in the curves).

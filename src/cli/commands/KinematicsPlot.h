@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "cli/commands/AngleRange.h"
 #include "cli/output/Writer.h"
 #include "plot/LinePlot.h"
+#include "reaction/AngleRange.h"
 #include "reaction/ReactionKinematics.h"
 
 namespace nuk::cli {
+
+using reaction::AngleRange;
 
 // Finely enough for smooth curves over the range, with the largest angle
 // itself where the branches meet; the legend names each branch as the table

@@ -1,4 +1,4 @@
-#include "cli/commands/AngleRange.h"
+#include "reaction/AngleRange.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include "format/DecimalText.h"
 #include "format/TypedNumber.h"
 
-namespace nuk::cli {
+namespace nuk::reaction {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::vector<double> AnglesOf(const AngleRange& range) {
     return angles;
 }
 
-}  // namespace nuk::cli
+}  // namespace nuk::reaction

@@ -1,11 +1,11 @@
 #pragma once
-// The ejectile's lab angles that `nuk kin` tabulates and draws.
+// The ejectile's lab angles that the kinematics are tabulated and drawn at.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace nuk::cli {
+namespace nuk::reaction {
 
 // Lab angles in degrees, "FROM:TO:STEP" or one "ANGLE", each within 0..180.
 struct AngleRange {
@@ -21,4 +21,4 @@ std::optional<AngleRange> ReadAngles(const std::string& text);
 // `to` itself even when the step does not land on it.
 std::vector<double> AnglesOf(const AngleRange& range);
 
-}  // namespace nuk::cli
+}  // namespace nuk::reaction

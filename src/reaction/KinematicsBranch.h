@@ -6,7 +6,7 @@
 
 #include "reaction/Kinematics.h"
 
-namespace nuk::cli {
+namespace nuk::reaction {
 
 // Where the kinematics are double-valued an angle has two solutions, named
 // by the ejectile's energy against the other's: the higher and the lower.
@@ -25,8 +25,8 @@ constexpr std::string_view BranchName(Branch branch) {
 }
 
 // The branch of the higher solution at an angle: "single" where it is alone.
-inline Branch HigherBranch(const reaction::AngleSolutions& at) {
+inline Branch HigherBranch(const AngleSolutions& at) {
     return at.lower ? Branch::Higher : Branch::Single;
 }
 
-}  // namespace nuk::cli
+}  // namespace nuk::reaction
