@@ -11,6 +11,7 @@
 #include "python/ChannelsFrame.h"
 #include "python/DataHandle.h"
 #include "python/Errors.h"
+#include "python/KinFrame.h"
 #include "python/ModuleFolder.h"
 #include "python/ResultBindings.h"
 #include "python/Results.h"
@@ -51,6 +52,21 @@ QResult Q(const DataHandle& data, const std::string& reaction, std::optional<dou
         return AnswerQ(data.engine(), reaction, beam);
     }
     return AnswerQ(data.EngineFor(reaction::ChargeStates{charge}), reaction, beam);
+}
+
+py::dict Kin(const DataHandle& data, const std::string& reaction, double energy, bool perNucleon,
+             std::optional<std::string> angleText, std::optional<std::vector<double>> angles,
+             std::optional<int> charge) {
+    if (charge && *charge < 0) {
+        throw std::invalid_argument("the beam's charge state must be 0 or more, not " +
+                                    std::to_string(*charge));
+    }
+    const KinRequest request{reaction, BeamEnergy{energy, perNucleon}, std::move(angleText),
+                             std::move(angles)};
+    if (!charge) {
+        return KinColumns(data.engine(), request);
+    }
+    return KinColumns(data.EngineFor(reaction::ChargeStates{charge}), request);
 }
 
 }  // namespace
@@ -94,7 +110,10 @@ void AddDataClass(py::module_& module) {
                 return ChannelColumns(data.engine(), request);
             },
             py::arg("entrance"), py::arg("energy") = py::none(), py::arg("per_nucleon") = false,
-            py::arg("max") = 3, py::arg("particles") = py::none());
+            py::arg("max") = 3, py::arg("particles") = py::none())
+        .def("kin_columns", &Kin, py::arg("reaction"), py::kw_only(), py::arg("energy"),
+             py::arg("per_nucleon") = false, py::arg("angle_text") = py::none(),
+             py::arg("angles") = py::none(), py::arg("charge") = py::none());
 }
 
 }  // namespace nuk::python

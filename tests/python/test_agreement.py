@@ -5,6 +5,7 @@ import csv
 import io
 import math
 
+import numpy
 import pytest
 
 import nuk
@@ -311,3 +312,72 @@ def test_channels_agree_with_nuk(nuk_json, entrance, arguments, options):
         assert frame.attrs["e_cm"] == first["cm_energy"]["value"]
         same_measure(frame.attrs["excitation"], first["compound_excitation"])
     assert data_text(frame.attrs["data"]) == first["data"]
+
+
+KIN_CASES = {
+    "double-valued, both branches": ("3H(p,n)3He", ["--angles", "0:60:15"], dict(angles="0:60:15")),
+    "near the threshold, angles as a list": (
+        "7Li(p,n)7Be",
+        ["--angles", "0:20:10"],
+        dict(angles=[0, 10, 20]),
+    ),
+    "inverse kinematics, one angle": ("p(12C,n)12N", ["--angles", "2"], dict(angles=2)),
+    "default angles, per nucleon": ("12C(a,p)15N", ["--energy", "5/u"], dict(per_nucleon=True)),
+}
+KIN_ENERGIES = {"3H(p,n)3He": 1.1, "7Li(p,n)7Be": 1.9, "p(12C,n)12N": 300.0, "12C(a,p)15N": 5.0}
+
+
+def csv_records(program, *arguments):
+    out = run_nuk(program, "--csv", *arguments).stdout
+    return list(csv.DictReader(io.StringIO(out)))
+
+
+def same_csv_cell(value, text, column):
+    """A frame's cell against nuk's CSV text: the very double, flag or text."""
+    if isinstance(value, (bool, numpy.bool_)):
+        assert bool(value) == (text == "true"), column
+    elif isinstance(value, (float, numpy.floating)):
+        assert (math.isnan(value) and text == "") or value == float(text), column
+    else:
+        assert (value or "") == text, column
+
+
+@pytest.mark.parametrize("reaction, arguments, options", KIN_CASES.values(), ids=KIN_CASES.keys())
+def test_kin_agrees_with_nuk_kin_csv(nuk_program, reaction, arguments, options):
+    energy = KIN_ENERGIES[reaction]
+    if "--energy" not in arguments:
+        arguments = ["--energy", str(energy), *arguments]
+    rows = csv_records(nuk_program, "kin", reaction, *arguments)
+    frame = nuk.kin(reaction, energy=energy, **options)
+    assert len(frame) == len(rows) > 0
+    assert list(frame.columns) == [c for c in rows[0] if c not in ("kind", "input")]
+    for mine, theirs in zip(frame.to_dict("records"), rows):
+        for column, value in mine.items():
+            same_csv_cell(value, theirs[column], column)
+    first = rows[0]
+    attrs = frame.attrs
+    assert attrs["input"] == first["input"] == reaction
+    assert attrs["reaction"] == first["reaction"]
+    assert attrs["beam_energy"] == float(first["beam_energy_MeV"])
+    assert attrs["e_cm"] == float(first["cm_energy_MeV"])
+    assert attrs["q"].value == float(first["q_MeV"])
+    assert attrs["q"].sigma == float(first["q_sigma_MeV"])
+    assert attrs["e_cm_plus_q"].value == float(first["available_MeV"])
+    assert attrs["double_valued"] == (first["double_valued"] == "true")
+    assert data_text(attrs["data"]) == first["data"]
+
+
+def test_kin_cases_cover_both_branches_and_a_single_one():
+    branches = {b for r, _, o in KIN_CASES.values()
+                for b in nuk.kin(r, energy=KIN_ENERGIES[r], **o)["branch"]}
+    assert branches == {"single", "higher", "lower"}
+
+
+def test_kin_below_the_threshold_has_no_rows_and_says_closed(nuk_program):
+    # nuk kin's programs' record of a closed channel: only the facts.
+    (record,) = csv_records(nuk_program, "kin", "7Li(p,n)7Be", "--energy", "1.5")
+    frame = nuk.kin("7Li(p,n)7Be", energy=1.5)
+    assert len(frame) == 0 and record["angle_deg"] == "" and record["open"] == "false"
+    assert frame.attrs["open"] is False
+    assert frame.attrs["threshold"].value == float(record["threshold_MeV"])
+    assert frame.attrs["e_cm_plus_q"].value == float(record["available_MeV"]) < 0

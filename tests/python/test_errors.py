@@ -174,3 +174,50 @@ CHANNEL_ERRORS = {
 def test_channel_errors_raise(options, kind):
     with pytest.raises(kind):
         nuk.channels(**options)
+
+
+KIN_NOTATION_CASES = {
+    "a decay": "60Co(B-)",
+    "more than two bodies out": "n + 235U -> 141Ba + 92Kr + 3n",
+    "unknown particle": "12C(a,x)15N",
+}
+
+
+@pytest.mark.parametrize("text", KIN_NOTATION_CASES.values(), ids=KIN_NOTATION_CASES.keys())
+def test_kin_notation_error_as_nuk_kin_says_it(nuk_program, text):
+    message, caret = nuk_error(nuk_program, "kin", text, "--energy", "1")
+    with pytest.raises(nuk.NotationError) as raised:
+        nuk.kin(text, energy=1.0)
+    assert str(raised.value) == message
+    assert raised.value.position == caret
+
+
+def test_kin_energy_beyond_the_engine_as_nuk_kin_says_it(nuk_program):
+    message, _ = nuk_error(nuk_program, "kin", "3H(p,n)3He", "--energy", "1e12")
+    with pytest.raises(ValueError) as raised:
+        nuk.kin("3H(p,n)3He", energy=1e12)
+    assert str(raised.value) == message
+
+
+KIN_BAD_ANGLES = {
+    "range beyond 180": "0:200:5",
+    "not a number": "x",
+    "step of zero": "0:10:0",
+    "listed angle beyond 180": [0, 190],
+    "not a number in a list": [math.nan],
+    "negative angle": -1,
+}
+
+
+@pytest.mark.parametrize("angles", KIN_BAD_ANGLES.values(), ids=KIN_BAD_ANGLES.keys())
+def test_kin_angles_out_of_range_are_value_errors(angles):
+    with pytest.raises(ValueError, match="angle") as raised:
+        nuk.kin("3H(p,n)3He", energy=1.1, angles=angles)
+    assert not isinstance(raised.value, nuk.NotationError)
+
+
+def test_kin_wrong_types_are_type_errors():
+    with pytest.raises(TypeError):
+        nuk.kin("3H(p,n)3He", energy="1.1")
+    with pytest.raises(TypeError):
+        nuk.kin("3H(p,n)3He", energy=1.1, angles=["10"])

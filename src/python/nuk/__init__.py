@@ -13,6 +13,7 @@ value.
     >>> r = nuk.q("12C(a,p)15N")
     >>> r.value, r.sigma, r.source
     >>> nuk.info("60Co").half_life
+    >>> nuk.kin("3H(p,n)3He", energy=1.1, angles="0:60:10")  # a DataFrame
     >>> nuk.table()            # every nuclide of AME2020, a pandas DataFrame
     >>> nuk.Data(edition="2016").q("7Li(p,n)7Be")
 
@@ -26,6 +27,7 @@ from __future__ import annotations
 
 import os
 import threading
+from numbers import Real
 from typing import Iterable, Optional, Union
 
 from ._nuk import (
@@ -54,6 +56,7 @@ __all__ = [
     "channels",
     "decay",
     "info",
+    "kin",
     "q",
     "table",
 ]
@@ -243,6 +246,75 @@ class Data:
         return frame
 
 
+    def kin(
+        self,
+        reaction: str,
+        *,
+        energy: float,
+        angles: Union[str, float, Iterable[float], None] = None,
+        per_nucleon: bool = False,
+        charge: Optional[int] = None,
+    ) -> "pandas.DataFrame":
+        """Two-body kinematics of a beam on a target at rest, as ``nuk kin``:
+        a pandas DataFrame, one row per ejectile lab angle and branch (the
+        higher-energy branch first where the kinematics are double-valued).
+
+        reaction: a two-body reaction, e.g. "3H(p,n)3He", "p(12C,n)12N".
+        energy: the beam's kinetic energy in the lab, MeV (MeV per nucleon
+            with per_nucleon=True, nuk's "E/u").
+        angles: the ejectile's lab angles in degrees: a range "FROM:TO:STEP"
+            or one angle "30" as nuk kin --angles takes it, a number, or a
+            sequence of numbers; None for nuk kin's 0:180:5.
+        charge: the beam's charge state for the threshold (default fully
+            stripped; 0 a neutral atom).
+
+        Columns (nuk kin --csv's keys, energies in MeV): angle_deg, branch
+        ("single", "higher", "lower"); ejectile_energy_* and
+        residual_energy_* (MeV, sigma from Q's, estimated); residual_angle_deg
+        (NaN for a residual left at rest), cm_angle_deg,
+        ejectile_dOmega_cm_per_dOmega_lab, residual_dOmega_cm_per_dOmega_lab,
+        ejectile_dE_dtheta_MeV_per_deg; then the reaction's facts on every
+        row: reaction, ejectile, residual, open, beam_energy_*, q_*,
+        threshold_*, cm_energy_*, available_* (E_cm + Q), double_valued,
+        max_angle_deg, double_valued_from_*, double_valued_to_* (the beam
+        energies, MeV, where double-valued), data. No rows below the
+        threshold. frame.attrs holds the facts: input, reaction,
+        spelled_out, ejectile, residual, open, beam_energy and e_cm (MeV),
+        q, threshold and e_cm_plus_q (Value), double_valued, max_angle
+        (degrees or None), double_valued_from, double_valued_to (MeV or
+        None), residual_at_rest (the angles where the residual has no
+        direction), data.
+        Raises NotationError for a reaction the engine cannot read or that
+        is not two bodies out of a beam on a target, ValueError for an
+        energy, angle or charge out of range."""
+        import pandas
+
+        angle_text = None
+        angle_list = None
+        if isinstance(angles, str):
+            angle_text = angles
+        elif isinstance(angles, Real) and not isinstance(angles, bool):
+            angle_list = [float(angles)]
+        elif angles is not None:
+            angle_list = []
+            for angle in angles:
+                if not isinstance(angle, Real) or isinstance(angle, bool):
+                    raise TypeError(f"each angle must be a number, not {type(angle).__name__}")
+                angle_list.append(float(angle))
+        if isinstance(energy, bool) or not isinstance(energy, Real):
+            raise TypeError(f"energy must be a number, not {type(energy).__name__}")
+        answer = self._core.kin_columns(
+            _text(reaction, "reaction"),
+            energy=float(energy),
+            per_nucleon=per_nucleon,
+            angle_text=angle_text,
+            angles=angle_list,
+            charge=charge,
+        )
+        frame = pandas.DataFrame(answer["columns"])
+        frame.attrs.update(answer["attrs"])
+        return frame
+
 _default_lock = threading.Lock()
 _default: Optional[Data] = None
 
@@ -320,6 +392,26 @@ def channels(
     per_nucleon=True). See Data.channels for the columns and attrs."""
     return _data(data).channels(
         entrance, energy=energy, per_nucleon=per_nucleon, max=max, particles=particles
+    )
+
+
+def kin(
+    reaction: str,
+    *,
+    energy: float,
+    angles: Union[str, float, Iterable[float], None] = None,
+    per_nucleon: bool = False,
+    charge: Optional[int] = None,
+    data: Optional[Data] = None,
+) -> "pandas.DataFrame":
+    """Two-body kinematics of a beam on a target at rest ("3H(p,n)3He"), as
+    ``nuk kin --csv``: a pandas DataFrame, one row per ejectile lab angle and
+    branch, energies in MeV. energy is the beam's lab energy in MeV (per
+    nucleon with per_nucleon=True); angles in degrees: "FROM:TO:STEP", one
+    number, a sequence of numbers, or None for 0:180:5. See Data.kin for the
+    columns and attrs."""
+    return _data(data).kin(
+        reaction, energy=energy, angles=angles, per_nucleon=per_nucleon, charge=charge
     )
 
 

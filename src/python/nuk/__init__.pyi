@@ -193,6 +193,15 @@ class Data:
         max: int = ...,
         particles: Union[str, Iterable[str], None] = ...,
     ) -> pandas.DataFrame: ...
+    def kin(
+        self,
+        reaction: str,
+        *,
+        energy: float,
+        angles: Union[str, float, Iterable[float], None] = ...,
+        per_nucleon: bool = ...,
+        charge: Optional[int] = ...,
+    ) -> pandas.DataFrame: ...
     def table(self) -> pandas.DataFrame: ...
     def batch(self, reactions: Iterable[str]) -> pandas.DataFrame: ...
 
@@ -213,6 +222,15 @@ def channels(
     per_nucleon: bool = ...,
     max: int = ...,
     particles: Union[str, Iterable[str], None] = ...,
+    data: Optional[Data] = ...,
+) -> pandas.DataFrame: ...
+def kin(
+    reaction: str,
+    *,
+    energy: float,
+    angles: Union[str, float, Iterable[float], None] = ...,
+    per_nucleon: bool = ...,
+    charge: Optional[int] = ...,
     data: Optional[Data] = ...,
 ) -> pandas.DataFrame: ...
 def table(edition: Union[str, int] = ...) -> pandas.DataFrame: ...
