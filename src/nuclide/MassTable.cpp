@@ -84,6 +84,18 @@ private:
     std::size_t lineNumber_ = 0;
 };
 
+// A positive A as the table writes it, right-justified in its columns (no
+// 16-bit number is wider); empty for any other A, for which every line is
+// read.
+std::string AColumnsOf(std::int16_t A) {
+    if (A < 1) {
+        return {};
+    }
+    std::string text = std::to_string(A);
+    text.insert(0, ame::kA.width - text.size(), ' ');
+    return text;
+}
+
 }  // namespace
 
 MassTable::MassTable(const std::filesystem::path& folder) : path_(folder / kMassTableFileName) {}
@@ -155,14 +167,12 @@ LookupResult ScanTable(ByteSource& table, std::int16_t A, std::int16_t Z) {
     using Kind = LookupFailure::Kind;
     TableScan scan(table);
     std::string_view line;
-    // A as the table writes it, right-justified in its columns. Where a
-    // line's A columns hold a smaller text, the line holds a smaller A or no
-    // number there at all (a blank or a minus sign sorts before every
-    // digit): a line passed over either way, without reading a number,
-    // unless its Z columns are filled with digits, which may be beyond 16
-    // bits (A columns that are, are no smaller text).
-    std::string wantedA = std::to_string(A);
-    wantedA.insert(0, ame::kA.width - wantedA.size(), ' ');
+    // Where a line's A columns hold a smaller text than the wanted A's, the
+    // line holds a smaller A or no number there at all (a blank or a minus
+    // sign sorts before every digit): a line passed over either way, without
+    // reading a number, unless its Z columns are filled with digits, which
+    // may be beyond 16 bits (A columns that are, are no smaller text).
+    const std::string wantedA = AColumnsOf(A);
     // Whether a line in the table's layout was met: a file with none (some
     // other file under the table's name) is no table at all.
     bool inLayout = false;

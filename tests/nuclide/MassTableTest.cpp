@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {Kind::OutOfRange, ERANGE, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever number is asked for, the table is scanned for it: none of these
+// is in it.
+TEST(ScanTable, AnyNumberAskedIsLookedFor) {
+    const std::string table = Table({kNeutron, kProton, kCarbon12});
+    for (const std::int16_t A : {std::int16_t{-32768}, std::int16_t{-1}, std::int16_t{0},
+                                 std::int16_t{299}, std::int16_t{32767}}) {
+        test::ScriptedSource source(table, 0, 0, 999);
+        const LookupResult found = ScanTable(source, A, 6);
+        ASSERT_FALSE(found.ok()) << A;
+        EXPECT_EQ(found.error().kind, Kind::NotFound) << A;
+    }
+}
+
 // Tables that open but give no byte are unusable; a read that fails after
 // the table has been read from ends its data.
 TEST(ScanTable, ReadFailuresSayWhetherTheTableWasReadFrom) {
