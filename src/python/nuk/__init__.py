@@ -68,6 +68,15 @@ def _text(value: object, what: str) -> str:
     return value
 
 
+def _frame_with_facts(answer: dict) -> "pandas.DataFrame":
+    """A survey's rows as a DataFrame, the facts of the whole in its attrs."""
+    import pandas
+
+    frame = pandas.DataFrame(answer["columns"])
+    frame.attrs.update(answer["attrs"])
+    return frame
+
+
 def _edition(edition: Union[str, int, None]) -> Optional[int]:
     if edition is None:
         return None
@@ -228,7 +237,6 @@ class Data:
         skipped, skipped_residuals, data.
         Raises NotationError for an entrance or particle set the engine
         cannot read, ValueError for an energy or count out of range."""
-        import pandas
 
         if particles is not None and not isinstance(particles, str):
             particles = ",".join(_text(p, "each particle") for p in particles)
@@ -241,9 +249,7 @@ class Data:
             max=max,
             particles=particles,
         )
-        frame = pandas.DataFrame(answer["columns"])
-        frame.attrs.update(answer["attrs"])
-        return frame
+        return _frame_with_facts(answer)
 
 
     def kin(
@@ -287,7 +293,6 @@ class Data:
         Raises NotationError for a reaction the engine cannot read or that
         is not two bodies out of a beam on a target, ValueError for an
         energy, angle or charge out of range."""
-        import pandas
 
         angle_text = None
         angle_list = None
@@ -311,9 +316,7 @@ class Data:
             angles=angle_list,
             charge=charge,
         )
-        frame = pandas.DataFrame(answer["columns"])
-        frame.attrs.update(answer["attrs"])
-        return frame
+        return _frame_with_facts(answer)
 
 _default_lock = threading.Lock()
 _default: Optional[Data] = None
