@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace nuk {
 
@@ -148,9 +149,47 @@ std::string PlainText(const Decimal& number) {
     return FixedText(number, std::max(0, -number.exponent));
 }
 
+namespace {
+
+// The shortest digits of value with the power of ten moved, read back: the
+// double nearest to the shifted decimal, as reading its positional text
+// would give, without writing that text.
+std::optional<double> ShiftedAndReadBack(double value, int power) {
+    char buffer[48];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (written.ec != std::errc()) {
+        return std::nullopt;
+    }
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const auto e = text.find('e');
+    int exponent = 0;
+    if (e == std::string_view::npos ||
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), written.ptr, exponent).ec !=
+            std::errc()) {
+        return std::nullopt;
+    }
+    char* end = buffer + e + 1;
+    const auto shifted = std::to_chars(end, buffer + sizeof buffer, exponent + power);
+    if (shifted.ec != std::errc()) {
+        return std::nullopt;
+    }
+    double scaled = 0.0;
+    if (std::from_chars(buffer, shifted.ptr, scaled, std::chars_format::scientific).ec !=
+        std::errc()) {
+        return std::nullopt;  // out of range: the positional text says what is left
+    }
+    return scaled == 0.0 ? 0.0 : scaled;
+}
+
+}  // namespace
+
 double ScaledValue(double value, int power) {
     if (power == 0 || !std::isfinite(value)) {
         return value;
+    }
+    if (const std::optional<double> shifted = ShiftedAndReadBack(value, power)) {
+        return *shifted;
     }
     const std::string text = PlainText(Scaled(ToDecimal(value), power));
     double scaled = 0.0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +93,35 @@ TEST(Decimal, ScaledTextsAreExact) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlainText(Scaled(ToDecimal(c.value), c.power)), c.expected);
+    }
+}
+
+// ScaledValue must give what reading the shifted text gives, bit for bit,
+// whichever way it gets there.
+TEST(Decimal, ScaledValueIsTheShiftedTextReadBack) {
+    std::vector<double> values = {8071.31806, -2424.91,  0.0042, 1008664.91590,    931494.10242,
+                                  0.1 + 0.2,  1.0 / 3.0, 1e22,   1e-300,           5e-324,
+                                  1.7e308,    -0.0,      0.0,    123456789012345.6};
+    std::mt19937_64 random(2020);  // the same values at every run
+    for (int i = 0; i < 20000; ++i) {
+        // Table-like decimals of up to 17 digits, and any bit pattern.
+        const auto digits = static_cast<double>(random() % 100000000000000000ULL);
+        values.push_back((random() % 2 ? -1.0 : 1.0) * digits /
+                         std::pow(10.0, static_cast<double>(random() % 20)));
+        const double any = std::bit_cast<double>(random());
+        if (std::isfinite(any)) {
+            values.push_back(any);
+        }
+    }
+    for (const double value : values) {
+        for (const int power : {-6, -3, 3, 6}) {
+            const std::string text = PlainText(Scaled(ToDecimal(value), power));
+            double expected = 0.0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(ScaledValue(value, power)),
+                      std::bit_cast<std::uint64_t>(expected))
+                << value << " at 10^" << power;
+        }
     }
 }
 
