@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "reaction/Combination.h"
@@ -61,9 +62,14 @@ public:
                 }
                 quantity = static_cast<ame::ReactionEnergy>(k);
             }
-            for (const TemplateOffset& offset : RelativeOffsets(quantity, storage)) {
+            const std::span<const TemplateOffset> offsets = RelativeOffsets(quantity, storage);
+            for (const TemplateOffset& offset : offsets) {
                 for (const MassTerm& t : anchors) {
-                    Consider(quantity, t.Z - offset.dZ, t.A - offset.dA);
+                    const int Z = t.Z - offset.dZ;
+                    const int A = t.A - offset.dA;
+                    if (MovesEveryHeavy(offsets, Z, A)) {
+                        Consider(quantity, Z, A);
+                    }
                 }
             }
         }
@@ -71,6 +77,17 @@ public:
     }
 
 private:
+    // Does a term of the quantity at (Z, A) stand on each heavy nuclide of
+    // Q? The heavy ones cancel only then; asked before building the shape,
+    // it passes over most of the candidates at the cost of a few compares.
+    bool MovesEveryHeavy(std::span<const TemplateOffset> offsets, int Z, int A) const {
+        return std::all_of(heavy_.begin(), heavy_.end(), [&](const MassTerm& heavy) {
+            return std::any_of(offsets.begin(), offsets.end(), [&](const TemplateOffset& o) {
+                return Z + o.dZ == heavy.Z && A + o.dA == heavy.A;
+            });
+        });
+    }
+
     // Without any lookup: do the heavy nuclides cancel with this sign?
     bool HeavyCancel(const Shape& shape, int sign) const {
         for (const MassTerm& t : heavy_) {
