@@ -2,6 +2,7 @@
 // The element symbols, Z = 1..118: the one table that the window's notation
 // and the engine's notation both read.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -27,25 +28,46 @@ constexpr std::string_view ElementSymbol(int Z) {
     return cell.front() == ' ' ? cell.substr(1) : cell;
 }
 
+namespace detail {
+
+// A symbol of one or two letters, ASCII case folded, as an index into
+// kZOfSymbol: 27 * first letter + second letter (0 for none); -1 for any
+// other text.
+constexpr int SymbolIndex(std::string_view symbol) {
+    auto letter = [](char c) {
+        if (c >= 'A' && c <= 'Z') {
+            return c - 'A' + 1;
+        }
+        return c >= 'a' && c <= 'z' ? c - 'a' + 1 : -1;
+    };
+    if (symbol.empty() || symbol.size() > 2) {
+        return -1;
+    }
+    const int first = letter(symbol[0]);
+    const int second = symbol.size() == 2 ? letter(symbol[1]) : 0;
+    return first < 0 || second < 0 ? -1 : 27 * first + second;
+}
+
+// Z by SymbolIndex, 0 where no element has the symbol; made from the
+// cells above, so the symbols are written once.
+inline constexpr auto kZOfSymbol = [] {
+    std::array<unsigned char, 27 * 27> table{};
+    for (int Z = 1; Z <= kElementCount; ++Z) {
+        table[static_cast<std::size_t>(SymbolIndex(ElementSymbol(Z)))] =
+            static_cast<unsigned char>(Z);
+    }
+    return table;
+}();
+
+}  // namespace detail
+
 // Z of a symbol, without regard to ASCII case ("fe", "FE", "Fe"); nullopt if none.
 constexpr std::optional<int> ElementZ(std::string_view symbol) {
-    auto lower = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    for (int Z = 1; Z <= kElementCount; ++Z) {
-        const std::string_view candidate = ElementSymbol(Z);
-        if (candidate.size() != symbol.size()) {
-            continue;
-        }
-        bool same = true;
-        for (std::size_t i = 0; i < symbol.size() && same; ++i) {
-            same = lower(candidate[i]) == lower(symbol[i]);
-        }
-        if (same) {
-            return Z;
-        }
+    const int index = detail::SymbolIndex(symbol);
+    if (index < 0 || detail::kZOfSymbol[static_cast<std::size_t>(index)] == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return detail::kZOfSymbol[static_cast<std::size_t>(index)];
 }
 
 static_assert(ElementSymbol(6) == "C" && ElementSymbol(118) == "Og" && ElementZ("fE") == 26);

@@ -61,10 +61,15 @@ std::string Name(const Species& species, bool lightNames) {
         }
     }
     const std::string_view symbol = ame::ElementSymbol(species.Z);
-    std::string name = symbol.empty() ? fmt::format("{}(Z={})", species.A, species.Z)
-                       : species.isomer == ' ' || species.isomer == '*'
-                           ? fmt::format("{}{}", species.A, symbol)
-                           : fmt::format("{}{}{}", species.A, species.isomer, symbol);
+    if (symbol.empty()) {
+        return fmt::format("{}(Z={})", species.A, species.Z);
+    }
+    // Names are made for every answer of a batch: appended, not formatted.
+    std::string name = std::to_string(species.A);
+    if (species.isomer != ' ' && species.isomer != '*') {
+        name += species.isomer;
+    }
+    name += symbol;
     if (species.isomer == '*') {
         name += '*';
         name += MeVText(species.excitationKeV);
