@@ -74,7 +74,8 @@ public:
     const ChargeStates& charges() const { return charges_; }
 
     // Fails when (Z, A) is not in the table or the isomer not in NUBASE.
-    Result<NuclideProperties, Error> Properties(int Z, int A, char isomer = ' ') const;
+    Result<NuclideProperties, Error> Properties(int Z, int A, char isomer = ' ',
+                                                PropertySet set = PropertySet::All) const;
 
     Result<std::vector<Decay>, Error> Decays(int Z, int A, char isomer = ' ') const;
 

@@ -235,7 +235,8 @@ std::string_view DecayCode(DecayKind kind) {
     return {};
 }
 
-Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) const {
+Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer,
+                                                    PropertySet set) const {
     Species species{Particle::Nuclide, Z, A, isomer};
     if (std::optional<Error> error = Resolve(species, 0)) {
         return *error;
@@ -280,8 +281,11 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
     properties.S2n = energy(0, {Neutrons(2)}, true);
     properties.S2p = energy(0, {Protons(2)}, true);
     properties.Qalpha = energy(0, {Alpha()}, false);
-    properties.QbetaMinus = energy(0, {Electrons(1)}, false);
-    properties.QEC = energy(1, {}, false);
+    const bool all = set == PropertySet::All;
+    if (all) {
+        properties.QbetaMinus = energy(0, {Electrons(1)}, false);
+        properties.QEC = energy(1, {}, false);
+    }
 
     const auto nubase = Nubase();
     if (!nubase) {
@@ -293,8 +297,10 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer) c
         if (const ame::NuclearState* state = (*nubase)->Find(Z, A, isomer)) {
             properties.state = *state;
         }
-        const std::span<const ame::NuclearState> states = (*nubase)->StatesOf(Z, A);
-        properties.states.assign(states.begin(), states.end());
+        if (all) {
+            const std::span<const ame::NuclearState> states = (*nubase)->StatesOf(Z, A);
+            properties.states.assign(states.begin(), states.end());
+        }
     }
     return properties;
 }

@@ -13,6 +13,10 @@
 
 namespace nuk::reaction {
 
+// How much Properties works out: all of it, or a table's row (a table of
+// every nuclide wants neither Q(B-) and Q(EC) nor the other states).
+enum class PropertySet : unsigned char { All, TableRow };
+
 struct NuclideProperties {
     int Z = 0;
     int A = 0;
@@ -34,12 +38,12 @@ struct NuclideProperties {
     std::optional<QValue> S2n;         // S(2n)
     std::optional<QValue> S2p;         // S(2p)
     std::optional<QValue> Qalpha;      // Q(a)
-    std::optional<QValue> QbetaMinus;  // Q(B-)
-    std::optional<QValue> QEC;         // Q(EC)
+    std::optional<QValue> QbetaMinus;  // Q(B-), not in a TableRow
+    std::optional<QValue> QEC;         // Q(EC), not in a TableRow
 
     // From NUBASE when loaded: this state and every state of (Z, A).
     std::optional<ame::NuclearState> state;
-    std::vector<ame::NuclearState> states;
+    std::vector<ame::NuclearState> states;  // empty in a TableRow
 };
 
 }  // namespace nuk::reaction

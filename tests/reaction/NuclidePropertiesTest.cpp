@@ -14,6 +14,7 @@
 #include "ame/Nubase.h"
 #include "format/DecimalSum.h"
 #include "reaction/Engine.h"
+#include "reaction/TabulatedEnergy.h"
 #include "support/RowName.h"
 
 namespace nuk::reaction {
@@ -102,6 +103,89 @@ TEST(BindingFromMassesEverywhere, EveryNuclideOfAme2020) {
         ++checked;
     }
     EXPECT_GT(checked, 3000);
+}
+
+// A table of every nuclide asks for less, and what it asks for is the same.
+TEST(TableRowProperties, HoldWhatAllPropertiesHoldOfTheRow) {
+    const ame::Table& table = ShippedTable2020();
+    const Engine engine(table, &ShippedNubase());
+    auto same = [](const std::optional<QValue>& row, const std::optional<QValue>& all) {
+        ASSERT_EQ(row.has_value(), all.has_value());
+        if (row) {
+            EXPECT_EQ(row->keV, all->keV);
+            EXPECT_EQ(row->sigmaKeV, all->sigmaKeV);
+            EXPECT_EQ(row->source, all->source);
+            EXPECT_EQ(row->estimated, all->estimated);
+        }
+    };
+    for (const ame::MassEntry& entry : table.entries()) {
+        const NuclideProperties all = engine.Properties(entry.Z, entry.A).value();
+        const NuclideProperties row =
+            engine.Properties(entry.Z, entry.A, ' ', PropertySet::TableRow).value();
+        SCOPED_TRACE(all.name);
+        EXPECT_EQ(row.name, all.name);
+        EXPECT_EQ(row.massExcess.value, all.massExcess.value);
+        EXPECT_EQ(row.bindingPerNucleon.value, all.bindingPerNucleon.value);
+        EXPECT_EQ(row.betaDecay.value, all.betaDecay.value);
+        same(row.Sn, all.Sn);
+        same(row.Sp, all.Sp);
+        same(row.S2n, all.S2n);
+        same(row.S2p, all.S2p);
+        same(row.Qalpha, all.Qalpha);
+        EXPECT_EQ(row.QbetaMinus, std::nullopt);
+        EXPECT_EQ(row.QEC, std::nullopt);
+        EXPECT_TRUE(row.states.empty());
+        ASSERT_EQ(row.state.has_value(), all.state.has_value());
+        if (row.state) {
+            EXPECT_EQ(row.state->halfLife, all.state->halfLife);
+            EXPECT_EQ(row.state->spinParity, all.state->spinParity);
+        }
+    }
+}
+
+// Past the light particles, the nuclides of S(n), S(2n), S(p), S(2p) and
+// Q(a) stand where only that quantity of the nuclide puts them: its own
+// line of the reaction-energy files gives sigma wherever it is known.
+TEST(TableRowProperties, SeparationEnergiesTakeTheNuclidesOwnTabulatedLine) {
+    const ame::Table& table = ShippedTable2020();
+    const Engine engine(table);
+    struct Quantity {
+        const char* name;
+        ame::ReactionEnergy which;
+        int dZ;
+        int dA;
+        std::optional<QValue> NuclideProperties::*q;
+    };
+    const Quantity quantities[] = {
+        {"S(n)", ame::ReactionEnergy::Sn, 0, 1, &NuclideProperties::Sn},
+        {"S(2n)", ame::ReactionEnergy::S2n, 0, 2, &NuclideProperties::S2n},
+        {"S(p)", ame::ReactionEnergy::Sp, 1, 1, &NuclideProperties::Sp},
+        {"S(2p)", ame::ReactionEnergy::S2p, 2, 2, &NuclideProperties::S2p},
+        {"Q(a)", ame::ReactionEnergy::Qalpha, 2, 4, &NuclideProperties::Qalpha},
+    };
+    int checked = 0;
+    for (const ame::MassEntry& entry : table.entries()) {
+        const NuclideProperties p =
+            engine.Properties(entry.Z, entry.A, ' ', PropertySet::TableRow).value();
+        for (const Quantity& quantity : quantities) {
+            const int Z = entry.Z - quantity.dZ;
+            const int A = entry.A - quantity.dA;
+            const std::optional<ame::Measured> own = table.Energy(entry.Z, entry.A, quantity.which);
+            if (IsLightParticle(entry.Z, entry.A) || IsLightParticle(Z, A) || !own ||
+                !own->known() || !(p.*quantity.q)) {
+                continue;
+            }
+            const QValue& q = *(p.*quantity.q);
+            SCOPED_TRACE(p.name + " " + quantity.name);
+            ASSERT_EQ(q.source, SigmaSource::ReactionTable);
+            EXPECT_EQ(q.quantity, quantity.which);
+            EXPECT_EQ(q.quantityZ, entry.Z);
+            EXPECT_EQ(q.quantityA, entry.A);
+            EXPECT_EQ(q.tabulatedKeV, own->value);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10000);
 }
 
 // 178nHf (m2) lies 2446.09 +- 0.08 keV above 178Hf (NUBASE2020): each
