@@ -2,6 +2,7 @@
 
 #include "python/ColumnSet.h"
 #include "python/Results.h"
+#include "python/RowThreads.h"
 #include "reaction/ProvenanceText.h"
 
 namespace nuk::python {
@@ -10,54 +11,77 @@ namespace py = pybind11;
 
 namespace {
 
-void Fill(const reaction::Engine& engine, const std::vector<std::string>& lines,
-          ColumnSet& columns) {
-    auto& line = columns.Integers("line");
-    auto& input = columns.TextColumn("input");
-    auto& written = columns.TextColumn("reaction");
-    ColumnSet::Measure q(columns, "q", "MeV", true);
-    ColumnSet::Measure threshold(columns, "threshold", "MeV", false);
-    ColumnSet::Measure nonRelativistic(columns, "threshold_nonrelativistic", "MeV", false);
-    auto& data = columns.TextColumn("data");
-    auto& error = columns.TextColumn("error");
-    auto& errorPosition = columns.Numbers("error_position");
+class BatchRows {
+public:
+    BatchRows(const reaction::Engine& engine, const std::vector<std::string>& lines,
+              ColumnSet& columns)
+        : engine_(engine),
+          lines_(lines),
+          line_(columns.Integers("line")),
+          input_(columns.TextColumn("input")),
+          written_(columns.TextColumn("reaction")),
+          q_(columns, "q", "MeV", true),
+          threshold_(columns, "threshold", "MeV", false),
+          nonRelativistic_(columns, "threshold_nonrelativistic", "MeV", false),
+          // Every answer comes from the same data: the rows answered say so.
+          data_(columns.SameText("data", reaction::ProvenanceText(engine.provenance()))),
+          error_(columns.TextColumn("error")),
+          errorPosition_(columns.Numbers("error_position")) {}
 
-    std::string provenance;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        line[row] = static_cast<std::int64_t>(row + 1);
-        input[row] = lines[row];
-        auto parsed = engine.Parse(lines[row]);
-        auto result =
-            parsed ? engine.Q(*parsed) : Result<reaction::QValue, reaction::Error>(parsed.error());
-        if (!result) {
-            error[row] = result.error().message;
-            if (result.error().position != reaction::kNoPosition) {
-                errorPosition[row] = static_cast<double>(result.error().position);
-            }
-            continue;
+    void Fill(std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row) {
+            FillRow(row);
         }
-        written[row] = reaction::Format(*parsed);
-        q.Put(row, QValueOf(*result));
-        if (const auto energy = engine.Threshold(*parsed, *result)) {
-            threshold.Put(
-                row, MeasuredEnergy(energy->relativisticKeV, energy->sigmaKeV, result->estimated));
-            nonRelativistic.Put(row, MeasuredEnergy(energy->nonRelativisticKeV, energy->sigmaKeV,
-                                                    result->estimated));
-        }
-        if (provenance.empty()) {
-            provenance = reaction::ProvenanceText(engine.provenance());
-        }
-        data[row] = provenance;
     }
-}
+
+private:
+    void FillRow(std::size_t row) {
+        line_[row] = static_cast<std::int64_t>(row + 1);
+        input_[row] = lines_[row];
+        auto parsed = engine_.Parse(lines_[row]);
+        auto result =
+            parsed ? engine_.Q(*parsed) : Result<reaction::QValue, reaction::Error>(parsed.error());
+        if (!result) {
+            error_[row] = result.error().message;
+            if (result.error().position != reaction::kNoPosition) {
+                errorPosition_[row] = static_cast<double>(result.error().position);
+            }
+            return;
+        }
+        written_[row] = reaction::Format(*parsed);
+        q_.Put(row, QValueOf(*result));
+        if (const auto energy = engine_.Threshold(*parsed, *result)) {
+            threshold_.Put(
+                row, MeasuredEnergy(energy->relativisticKeV, energy->sigmaKeV, result->estimated));
+            nonRelativistic_.Put(row, MeasuredEnergy(energy->nonRelativisticKeV, energy->sigmaKeV,
+                                                     result->estimated));
+        }
+        data_[row] = 1;
+    }
+
+    const reaction::Engine& engine_;
+    const std::vector<std::string>& lines_;
+    std::vector<std::int64_t>& line_;
+    Texts& input_;
+    Texts& written_;
+    ColumnSet::Measure q_;
+    ColumnSet::Measure threshold_;
+    ColumnSet::Measure nonRelativistic_;
+    std::vector<std::uint8_t>& data_;
+    Texts& error_;
+    std::vector<double>& errorPosition_;
+};
 
 }  // namespace
 
-py::dict BatchColumns(const reaction::Engine& engine, const std::vector<std::string>& lines) {
+py::dict BatchColumns(const reaction::Engine& engine, const std::vector<std::string>& lines,
+                      std::optional<unsigned> threads) {
     ColumnSet columns(lines.size());
+    BatchRows rows(engine, lines, columns);
     {
         py::gil_scoped_release released;
-        Fill(engine, lines, columns);
+        FillRows(lines.size(), ThreadsFor(lines.size(), threads),
+                 [&](std::size_t begin, std::size_t end) { rows.Fill(begin, end); });
     }
     return columns.ToDict();
 }

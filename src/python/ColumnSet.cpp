@@ -32,6 +32,10 @@ Texts& ColumnSet::TextColumn(const std::string& name) {
     return Add(name, Texts(rows_));
 }
 
+std::vector<std::uint8_t>& ColumnSet::SameText(const std::string& name, std::string text) {
+    return Add(name, Marked{std::move(text), std::vector<std::uint8_t>(rows_, 0)}).rows;
+}
+
 ColumnSet::Measure::Measure(ColumnSet& set, const std::string& key, const std::string& unit,
                             bool sourced)
     : value_(set.Numbers(key + "_" + unit)),
@@ -65,6 +69,32 @@ py::array_t<T> ArrayOf(const std::vector<T>& cells) {
     return py::array_t<T>(static_cast<py::ssize_t>(cells.size()), cells.data());
 }
 
+py::object ObjectArrayOf(const py::list& cells) {
+    return py::module_::import("numpy").attr("array")(cells, py::arg("dtype") = "object");
+}
+
+// A text equal to the row's before it shares that row's str: a column of
+// few distinct texts costs one str each.
+py::object TextsOf(const Texts& cells) {
+    py::list texts(cells.size());
+    py::object previous = py::none();
+    const std::string* previousText = nullptr;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        const auto& text = cells[row];
+        if (!text) {
+            previousText = nullptr;
+            texts[row] = py::none();
+            continue;
+        }
+        if (previousText == nullptr || *previousText != *text) {
+            previous = Utf8Text(*text);
+            previousText = &*text;
+        }
+        texts[row] = previous;
+    }
+    return ObjectArrayOf(texts);
+}
+
 }  // namespace
 
 py::dict ColumnSet::ToDict() const {
@@ -77,12 +107,16 @@ py::dict ColumnSet::ToDict() const {
             columns[name] = ArrayOf(*integers);
         } else if (const auto* flags = std::get_if<std::vector<std::uint8_t>>(&column->cells)) {
             columns[name] = ArrayOf(*flags).attr("astype")("bool");
+        } else if (const auto* texts = std::get_if<Texts>(&column->cells)) {
+            columns[name] = TextsOf(*texts);
         } else {
-            py::list texts;
-            for (const auto& text : std::get<Texts>(column->cells)) {
-                texts.append(text ? py::object(Utf8Text(*text)) : py::object(py::none()));
+            const auto& marked = std::get<Marked>(column->cells);
+            const py::object text = Utf8Text(marked.text);
+            py::list cells(rows_);
+            for (std::size_t row = 0; row < rows_; ++row) {
+                cells[row] = marked.rows[row] != 0 ? text : py::none();
             }
-            columns[name] = texts;
+            columns[name] = ObjectArrayOf(cells);
         }
     }
     return columns;

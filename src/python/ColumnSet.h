@@ -1,8 +1,8 @@
 #pragma once
 // Columns of a table filled in C++ (without the GIL) and handed to Python
-// as numpy arrays and lists, in the order they were made, for a pandas
-// DataFrame. A measured quantity takes the columns nuk's CSV gives it:
-// key_MeV, key_sigma_MeV, key_estimated and, for a Q-value,
+// as numpy arrays (texts as arrays of objects, which pandas takes without
+// inferring a type), in the order they were made, for a pandas DataFrame. A measured quantity takes
+// the columns nuk's CSV gives it: key_MeV, key_sigma_MeV, key_estimated and, for a Q-value,
 // key_sigma_source and key_sigma_masses_MeV.
 
 #include <cstdint>
@@ -29,6 +29,8 @@ public:
     std::vector<std::int64_t>& Integers(const std::string& name);
     std::vector<std::uint8_t>& Flags(const std::string& name);
     Texts& TextColumn(const std::string& name);
+    // One text on the rows marked 1, None on the others.
+    std::vector<std::uint8_t>& SameText(const std::string& name, std::string text);
 
     // The columns of one measured quantity, filled a row at a time.
     class Measure {
@@ -44,14 +46,18 @@ public:
         std::vector<double>* masses_ = nullptr;
     };
 
-    // Name -> numpy array (numbers, integers, flags) or list (texts); needs the GIL.
+    // Name -> numpy array; needs the GIL.
     pybind11::dict ToDict() const;
 
 private:
+    struct Marked {
+        std::string text;
+        std::vector<std::uint8_t> rows;
+    };
     struct Column {
         std::string name;
         std::variant<std::vector<double>, std::vector<std::int64_t>, std::vector<std::uint8_t>,
-                     Texts>
+                     Texts, Marked>
             cells;
     };
     template <class T>

@@ -49,9 +49,9 @@ QResult Q(const DataHandle& data, const std::string& reaction, std::optional<dou
     const std::optional<BeamEnergy> beam =
         energy ? std::optional(BeamEnergy{*energy, perNucleon}) : std::nullopt;
     if (!charge) {
-        return AnswerQ(data.engine(), reaction, beam);
+        return AnswerQ(data.engine(), data.facts(), reaction, beam);
     }
-    return AnswerQ(data.EngineFor(reaction::ChargeStates{charge}), reaction, beam);
+    return AnswerQ(data.EngineFor(reaction::ChargeStates{charge}), data.facts(), reaction, beam);
 }
 
 py::dict Kin(const DataHandle& data, const std::string& reaction, double energy, bool perNucleon,
@@ -76,14 +76,14 @@ void AddDataClass(py::module_& module) {
         .def(py::init(&MakeData), py::arg("edition") = py::none(), py::arg("table") = py::none(),
              py::arg("data_folder") = py::none())
         .def_property_readonly("data_folder", &DataHandle::dataFolder)
-        .def_property_readonly(
-            "data", [](const DataHandle& data) { return DataDict(DataFactsOf(data.engine())); })
+        .def_property_readonly("data",
+                               [](const DataHandle& data) { return DataDict(*data.facts()); })
         .def("q", &Q, py::arg("reaction"), py::arg("energy") = py::none(),
              py::arg("per_nucleon") = false, py::arg("charge") = py::none())
         .def(
             "info",
             [](const DataHandle& data, const std::string& nuclide) {
-                return AnswerInfo(data.engine(), nuclide);
+                return AnswerInfo(data.engine(), data.facts(), nuclide);
             },
             py::arg("nuclide"))
         .def(
@@ -92,13 +92,19 @@ void AddDataClass(py::module_& module) {
                 return AnswerDecays(data.engine(), nuclide);
             },
             py::arg("nuclide"))
-        .def("table_columns", [](const DataHandle& data) { return TableColumns(data.engine()); })
+        .def(
+            "table_columns",
+            [](const DataHandle& data, std::optional<unsigned> threads) {
+                return TableColumns(data.engine(), threads);
+            },
+            py::arg("threads") = py::none())
         .def(
             "batch_columns",
-            [](const DataHandle& data, const std::vector<std::string>& lines) {
-                return BatchColumns(data.engine(), lines);
+            [](const DataHandle& data, const std::vector<std::string>& lines,
+               std::optional<unsigned> threads) {
+                return BatchColumns(data.engine(), lines, threads);
             },
-            py::arg("lines"))
+            py::arg("lines"), py::arg("threads") = py::none())
         .def(
             "channel_columns",
             [](const DataHandle& data, const std::string& entrance, std::optional<double> energy,

@@ -11,6 +11,7 @@ DataHandle::DataHandle(const DataRequest& request) : service_(request.dataFolder
     }
     data_ = std::move(loaded).value();
     engine_ = std::make_unique<reaction::Engine>(EngineFor({}));
+    facts_ = std::make_shared<const DataFacts>(DataFactsOf(*engine_));
 }
 
 reaction::Engine DataHandle::EngineFor(reaction::ChargeStates charges) const {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "dataservice/DataService.h"
+#include "python/Results.h"
 #include "reaction/Engine.h"
 
 namespace nuk::python {
@@ -26,6 +27,8 @@ public:
     explicit DataHandle(const DataRequest& request);
 
     const reaction::Engine& engine() const { return *engine_; }
+    // Where its answers come from, made once: the same for every engine.
+    const std::shared_ptr<const DataFacts>& facts() const { return facts_; }
     // An engine over the same data for a beam in another charge state.
     reaction::Engine EngineFor(reaction::ChargeStates charges) const;
     const std::filesystem::path& dataFolder() const { return service_.dataFolder(); }
@@ -34,6 +37,7 @@ private:
     data::DataService service_;
     std::shared_ptr<const data::LoadedData> data_;
     std::unique_ptr<reaction::Engine> engine_;
+    std::shared_ptr<const DataFacts> facts_;
 };
 
 }  // namespace nuk::python

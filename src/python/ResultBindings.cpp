@@ -51,7 +51,7 @@ void AddQResult(py::module_& module) {
         .def_readonly("e_cm", &QResult::centreOfMass)
         .def_readonly("excitation", &QResult::excitation)
         .def_readonly("e_cm_plus_q", &QResult::available)
-        .def_property_readonly("data", [](const QResult& r) { return DataDict(r.data); })
+        .def_property_readonly("data", [](const QResult& r) { return DataDict(*r.data); })
         .def("__str__", &QResult::Text)
         .def("__repr__", &QResult::Text);
 }
@@ -108,7 +108,7 @@ void AddNuclideInfo(py::module_& module) {
         .def_readonly("spin_parity", &NuclideInfo::spinParity)
         .def_readonly("decay_modes", &NuclideInfo::decayModes)
         .def_readonly("isomers", &NuclideInfo::isomers)
-        .def_property_readonly("data", [](const NuclideInfo& i) { return DataDict(i.data); })
+        .def_property_readonly("data", [](const NuclideInfo& i) { return DataDict(*i.data); })
         .def("__repr__", &NuclideInfo::Text);
 }
 

@@ -119,8 +119,8 @@ std::optional<Value> MeasuredOf(const ame::Measured& measured, bool atomicMass) 
     return MeasuredEnergy(measured.value, measured.sigma, measured.estimated());
 }
 
-QResult AnswerQ(const reaction::Engine& engine, std::string_view text,
-                std::optional<BeamEnergy> energy) {
+QResult AnswerQ(const reaction::Engine& engine, std::shared_ptr<const DataFacts> facts,
+                std::string_view text, std::optional<BeamEnergy> energy) {
     auto parsed = engine.Parse(text);
     if (!parsed) {
         ThrowNotation(text, parsed.error());
@@ -139,7 +139,7 @@ QResult AnswerQ(const reaction::Engine& engine, std::string_view text,
         result.thresholdNonRelativistic =
             MeasuredEnergy(threshold->nonRelativisticKeV, threshold->sigmaKeV, q->estimated);
     }
-    result.data = DataFactsOf(engine);
+    result.data = std::move(facts);
     if (!energy) {
         return result;
     }
@@ -165,7 +165,8 @@ QResult AnswerQ(const reaction::Engine& engine, std::string_view text,
     return result;
 }
 
-NuclideInfo AnswerInfo(const reaction::Engine& engine, std::string_view text) {
+NuclideInfo AnswerInfo(const reaction::Engine& engine, std::shared_ptr<const DataFacts> facts,
+                       std::string_view text) {
     auto found = reaction::LookUpProperties(engine, text);
     if (!found) {
         ThrowNotation(text, found.error());
@@ -203,7 +204,7 @@ NuclideInfo AnswerInfo(const reaction::Engine& engine, std::string_view text) {
             info.isomers.push_back(IsomerOf(state));
         }
     }
-    info.data = DataFactsOf(engine);
+    info.data = std::move(facts);
     return info;
 }
 

@@ -3,6 +3,7 @@
 // masses in u, texts as nuk writes them. Nothing here computes physics; it
 // converts the engine's results (reaction/) and names their parts.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,7 @@ struct QResult {
     std::optional<double> centreOfMass;
     std::optional<Value> excitation;
     std::optional<Value> available;
-    DataFacts data;
+    std::shared_ptr<const DataFacts> data;  // the same for every answer of one Data
 
     std::string Text() const;
 };
@@ -84,7 +85,7 @@ struct NuclideInfo {
     std::optional<std::string> spinParity;
     std::vector<DecayModeEntry> decayModes;
     std::vector<IsomerState> isomers;  // the other states of (Z, A)
-    DataFacts data;
+    std::shared_ptr<const DataFacts> data;
 
     std::string Text() const;
 };
@@ -119,9 +120,11 @@ struct BeamEnergy {
     double MeV = 0.0;
     bool perNucleon = false;
 };
-QResult AnswerQ(const reaction::Engine& engine, std::string_view text,
-                std::optional<BeamEnergy> energy);
-NuclideInfo AnswerInfo(const reaction::Engine& engine, std::string_view text);
+// `facts` is what the answer says of its data (DataFactsOf the engine).
+QResult AnswerQ(const reaction::Engine& engine, std::shared_ptr<const DataFacts> facts,
+                std::string_view text, std::optional<BeamEnergy> energy);
+NuclideInfo AnswerInfo(const reaction::Engine& engine, std::shared_ptr<const DataFacts> facts,
+                       std::string_view text);
 std::vector<DecayResult> AnswerDecays(const reaction::Engine& engine, std::string_view text);
 
 }  // namespace nuk::python

@@ -1,11 +1,11 @@
 #include "python/TableFrame.h"
 
 #include <cmath>
-#include <limits>
 
 #include "python/ColumnSet.h"
 #include "python/Errors.h"
 #include "python/Results.h"
+#include "python/RowThreads.h"
 
 namespace nuk::python {
 
@@ -13,74 +13,109 @@ namespace py = pybind11;
 
 namespace {
 
-// Column names as nuk's CSV names them (ResultSheets' keys).
-void Fill(const reaction::Engine& engine, ColumnSet& columns) {
-    const auto entries = engine.table().entries();
-    auto& z = columns.Integers("z");
-    auto& n = columns.Integers("n");
-    auto& a = columns.Integers("a");
-    auto& element = columns.TextColumn("element");
-    auto& nuclide = columns.TextColumn("nuclide");
-    ColumnSet::Measure massExcess(columns, "mass_excess", "MeV", false);
-    ColumnSet::Measure bindingPerNucleon(columns, "binding_per_nucleon", "MeV", false);
-    ColumnSet::Measure betaDecay(columns, "beta_decay", "MeV", false);
-    ColumnSet::Measure atomicMass(columns, "atomic_mass", "u", false);
-    ColumnSet::Measure sn(columns, "sn", "MeV", true);
-    ColumnSet::Measure sp(columns, "sp", "MeV", true);
-    ColumnSet::Measure s2n(columns, "s2n", "MeV", true);
-    ColumnSet::Measure s2p(columns, "s2p", "MeV", true);
-    ColumnSet::Measure qAlpha(columns, "q_alpha", "MeV", true);
-    auto& halfLifeSeconds = columns.Numbers("half_life_seconds");
-    auto& halfLife = columns.TextColumn("half_life");
-    auto& spinParity = columns.TextColumn("spin_parity");
+std::optional<Value> OptionalQ(const std::optional<reaction::QValue>& value) {
+    return value ? std::optional(QValueOf(*value)) : std::nullopt;
+}
 
-    auto q = [](const std::optional<reaction::QValue>& value) {
-        return value ? std::optional(QValueOf(*value)) : std::nullopt;
-    };
-    for (std::size_t row = 0; row < entries.size(); ++row) {
-        const ame::MassEntry& entry = entries[row];
-        z[row] = entry.Z;
-        n[row] = entry.N();
-        a[row] = entry.A;
-        element[row] = entry.element.str();
-        const auto found = engine.Properties(entry.Z, entry.A);
+// Column names as nuk's CSV names them (ResultSheets' keys).
+class TableRows {
+public:
+    TableRows(const reaction::Engine& engine, ColumnSet& columns)
+        : engine_(engine),
+          entries_(engine.table().entries()),
+          z_(columns.Integers("z")),
+          n_(columns.Integers("n")),
+          a_(columns.Integers("a")),
+          element_(columns.TextColumn("element")),
+          nuclide_(columns.TextColumn("nuclide")),
+          massExcess_(columns, "mass_excess", "MeV", false),
+          bindingPerNucleon_(columns, "binding_per_nucleon", "MeV", false),
+          betaDecay_(columns, "beta_decay", "MeV", false),
+          atomicMass_(columns, "atomic_mass", "u", false),
+          sn_(columns, "sn", "MeV", true),
+          sp_(columns, "sp", "MeV", true),
+          s2n_(columns, "s2n", "MeV", true),
+          s2p_(columns, "s2p", "MeV", true),
+          qAlpha_(columns, "q_alpha", "MeV", true),
+          halfLifeSeconds_(columns.Numbers("half_life_seconds")),
+          halfLife_(columns.TextColumn("half_life")),
+          spinParity_(columns.TextColumn("spin_parity")) {}
+
+    void Fill(std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row) {
+            FillRow(row);
+        }
+    }
+
+private:
+    void FillRow(std::size_t row) {
+        const ame::MassEntry& entry = entries_[row];
+        z_[row] = entry.Z;
+        n_[row] = entry.N();
+        a_[row] = entry.A;
+        element_[row] = entry.element.str();
+        const auto found =
+            engine_.Properties(entry.Z, entry.A, ' ', reaction::PropertySet::TableRow);
         if (!found) {
             // NUBASE that cannot be read fails every nuclide alike.
             throw DataFailure(found.error().message);
         }
         const reaction::NuclideProperties& p = *found;
-        nuclide[row] = p.name;
-        massExcess.Put(row, MeasuredOf(p.massExcess));
-        bindingPerNucleon.Put(row, MeasuredOf(p.bindingPerNucleon));
-        betaDecay.Put(row, MeasuredOf(p.betaDecay));
-        atomicMass.Put(row, MeasuredOf(p.atomicMass, true));
-        sn.Put(row, q(p.Sn));
-        sp.Put(row, q(p.Sp));
-        s2n.Put(row, q(p.S2n));
-        s2p.Put(row, q(p.S2p));
-        qAlpha.Put(row, q(p.Qalpha));
+        nuclide_[row] = p.name;
+        massExcess_.Put(row, MeasuredOf(p.massExcess));
+        bindingPerNucleon_.Put(row, MeasuredOf(p.bindingPerNucleon));
+        betaDecay_.Put(row, MeasuredOf(p.betaDecay));
+        atomicMass_.Put(row, MeasuredOf(p.atomicMass, true));
+        sn_.Put(row, OptionalQ(p.Sn));
+        sp_.Put(row, OptionalQ(p.Sp));
+        s2n_.Put(row, OptionalQ(p.S2n));
+        s2p_.Put(row, OptionalQ(p.S2p));
+        qAlpha_.Put(row, OptionalQ(p.Qalpha));
         if (p.state) {
             // Stable and unknown alike: no number of seconds.
             if (std::isfinite(p.state->halfLifeSeconds)) {
-                halfLifeSeconds[row] = p.state->halfLifeSeconds;
+                halfLifeSeconds_[row] = p.state->halfLifeSeconds;
             }
             if (!p.state->halfLife.empty()) {
-                halfLife[row] = p.state->halfLife;
+                halfLife_[row] = p.state->halfLife;
             }
             if (!p.state->spinParity.empty()) {
-                spinParity[row] = p.state->spinParity;
+                spinParity_[row] = p.state->spinParity;
             }
         }
     }
-}
+
+    const reaction::Engine& engine_;
+    std::span<const ame::MassEntry> entries_;
+    std::vector<std::int64_t>& z_;
+    std::vector<std::int64_t>& n_;
+    std::vector<std::int64_t>& a_;
+    Texts& element_;
+    Texts& nuclide_;
+    ColumnSet::Measure massExcess_;
+    ColumnSet::Measure bindingPerNucleon_;
+    ColumnSet::Measure betaDecay_;
+    ColumnSet::Measure atomicMass_;
+    ColumnSet::Measure sn_;
+    ColumnSet::Measure sp_;
+    ColumnSet::Measure s2n_;
+    ColumnSet::Measure s2p_;
+    ColumnSet::Measure qAlpha_;
+    std::vector<double>& halfLifeSeconds_;
+    Texts& halfLife_;
+    Texts& spinParity_;
+};
 
 }  // namespace
 
-py::dict TableColumns(const reaction::Engine& engine) {
-    ColumnSet columns(engine.table().entries().size());
+py::dict TableColumns(const reaction::Engine& engine, std::optional<unsigned> threads) {
+    const std::size_t count = engine.table().entries().size();
+    ColumnSet columns(count);
+    TableRows rows(engine, columns);
     {
         py::gil_scoped_release released;
-        Fill(engine, columns);
+        FillRows(count, ThreadsFor(count, threads),
+                 [&](std::size_t begin, std::size_t end) { rows.Fill(begin, end); });
     }
     return columns.ToDict();
 }

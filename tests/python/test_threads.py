@@ -80,3 +80,15 @@ def test_default_data_is_made_once_across_threads(monkeypatch):
     assert len(made) == 1
     assert nuk._default is made[0]
     assert len(set(values)) == 1
+
+
+def test_rows_shared_among_threads_are_those_of_one():
+    # Enough lines for many blocks of rows, errors among them, so that a
+    # row written twice, skipped or out of place shows.
+    data = nuk.Data()
+    lines = [f"{a}Ca(p,n)" for a in range(30, 80)] * 40 + ["12C(a,x)15N", "7Li(p,n)7Be"] * 300
+    one = data.batch(lines, threads=1)
+    assert one["error"].notna().any() and one["error"].isna().any()
+    for threads in (2, 3, 16):
+        pandas.testing.assert_frame_equal(data.batch(lines, threads=threads), one)
+        pandas.testing.assert_frame_equal(data.table(threads=threads), data.table(threads=1))

@@ -70,11 +70,27 @@ def _text(value: object, what: str) -> str:
 
 def _frame_with_facts(answer: dict) -> "pandas.DataFrame":
     """A survey's rows as a DataFrame, the facts of the whole in its attrs."""
-    import pandas
-
-    frame = pandas.DataFrame(answer["columns"])
+    frame = _frame(answer["columns"])
     frame.attrs.update(answer["attrs"])
     return frame
+
+
+def _frame(columns: dict) -> "pandas.DataFrame":
+    """The module's columns, fresh arrays each, as a DataFrame without
+    copying them."""
+    import pandas
+
+    return pandas.DataFrame(columns, copy=False)
+
+
+def _threads(threads: Optional[int]) -> Optional[int]:
+    if threads is None:
+        return None
+    if isinstance(threads, bool) or not isinstance(threads, int):
+        raise TypeError(f"threads must be an int, not {type(threads).__name__}")
+    if threads < 1:
+        raise ValueError(f"threads must be 1 or more, not {threads}")
+    return threads
 
 
 def _edition(edition: Union[str, int, None]) -> Optional[int]:
@@ -174,7 +190,7 @@ class Data:
         out, observed, NUBASE's branching). Raises NotationError."""
         return self._core.decay(_text(nuclide, "nuclide"))
 
-    def table(self) -> "pandas.DataFrame":
+    def table(self, *, threads: Optional[int] = None) -> "pandas.DataFrame":
         """Every nuclide of the table as a pandas DataFrame, one row each
         (by A, then Z). Columns: z, n, a, element, nuclide; for each of
         mass_excess, binding_per_nucleon, beta_decay (MeV), atomic_mass (u):
@@ -183,12 +199,15 @@ class Data:
         where they cover it): the same and <name>_sigma_source,
         <name>_sigma_masses_MeV; half_life_seconds (NaN when stable or
         unknown), half_life (NUBASE's text: "12.32 y", "stbl"), spin_parity.
-        NaN (None for texts) where the table has no value."""
-        import pandas
+        NaN (None for texts) where the table has no value.
 
-        return pandas.DataFrame(self._core.table_columns())
+        threads: how many threads compute the rows (default: one per core);
+            the answer is the same whatever their number."""
+        return _frame(self._core.table_columns(_threads(threads)))
 
-    def batch(self, reactions: Iterable[str]) -> "pandas.DataFrame":
+    def batch(
+        self, reactions: Iterable[str], *, threads: Optional[int] = None
+    ) -> "pandas.DataFrame":
         """Many reactions at once: a pandas DataFrame with one row per
         reaction, the reaction columns of ``nuk batch --csv`` (energies in
         MeV): line (1-based), input, reaction, q_MeV, q_sigma_MeV,
@@ -196,15 +215,23 @@ class Data:
         threshold_sigma_MeV, threshold_estimated,
         threshold_nonrelativistic_MeV, ..._sigma_MeV, ..._estimated, data;
         error (None when answered, else the engine's message) and
-        error_position (index of the offending character, or <NA>)."""
+        error_position (index of the offending character, or <NA>).
+
+        threads: how many threads compute the rows (default: one per core);
+            the rows are the same, in the same order, whatever their number."""
+        import numpy
         import pandas
 
         if isinstance(reactions, (str, bytes)):
             raise TypeError("reactions must be an iterable of str, not a single string")
         lines = [_text(line, "each reaction") for line in reactions]
-        frame = pandas.DataFrame(self._core.batch_columns(lines))
-        frame["error_position"] = frame["error_position"].astype("Int64")
-        return frame
+        columns = self._core.batch_columns(lines, _threads(threads))
+        position = columns["error_position"]
+        unknown = numpy.isnan(position)
+        columns["error_position"] = pandas.arrays.IntegerArray(
+            numpy.where(unknown, 0, position).astype(numpy.int64), unknown
+        )
+        return _frame(columns)
 
     def channels(
         self,
@@ -418,16 +445,22 @@ def kin(
     )
 
 
-def table(edition: Union[str, int] = "2020") -> "pandas.DataFrame":
+def table(
+    edition: Union[str, int] = "2020", *, threads: Optional[int] = None
+) -> "pandas.DataFrame":
     """Every nuclide of a shipped AME edition ("2003", "2012", "2016",
     "2020") as a pandas DataFrame, energies in MeV: see Data.table for the
-    columns."""
+    columns. threads: how many threads compute the rows (default: one per
+    core)."""
     wanted = _edition(edition)
-    return (_data(None) if wanted == 2020 else Data(edition=wanted)).table()
+    return (_data(None) if wanted == 2020 else Data(edition=wanted)).table(threads=threads)
 
 
-def batch(reactions: Iterable[str], *, data: Optional[Data] = None) -> "pandas.DataFrame":
+def batch(
+    reactions: Iterable[str], *, data: Optional[Data] = None, threads: Optional[int] = None
+) -> "pandas.DataFrame":
     """Many reactions at once, as ``nuk batch --csv``: a pandas DataFrame,
     one row per reaction, energies in MeV, with an error column (None when
-    answered). See Data.batch for the columns."""
-    return _data(data).batch(reactions)
+    answered). See Data.batch for the columns. threads: how many threads
+    compute the rows (default: one per core)."""
+    return _data(data).batch(reactions, threads=threads)
