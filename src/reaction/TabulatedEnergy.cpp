@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <vector>
 
 #include "reaction/Combination.h"
 
@@ -39,20 +38,18 @@ public:
         : table_(table), combination_(combination) {
         for (const MassTerm& t : combination) {
             if (!IsLightParticle(t.Z, t.A)) {
-                heavy_.push_back(t);
+                if (heavyCount_ < heavy_.size()) {
+                    heavy_[heavyCount_] = t;
+                }
+                ++heavyCount_;
             }
         }
     }
 
     std::optional<TabulatedMatch> Run() {
-        if (heavy_.size() > kMostHeavyInATabulatedEnergy) {
+        if (heavyCount_ > kMostHeavyInATabulatedEnergy) {
             return std::nullopt;
         }
-        // A tabulated energy must hold every heavy nuclide of Q, so centring
-        // the candidates on one of them finds all; the light ones may stay in
-        // the remainder. Without heavy nuclides, each nuclide of Q is a centre.
-        const std::span<const MassTerm> anchors =
-            heavy_.empty() ? combination_ : std::span<const MassTerm>(heavy_.data(), 1);
         std::array<TemplateOffset, 4> storage;
         for (std::size_t k = 0; k <= ame::kReactionEnergyCount; ++k) {
             std::optional<ame::ReactionEnergy> quantity;
@@ -63,41 +60,62 @@ public:
                 quantity = static_cast<ame::ReactionEnergy>(k);
             }
             const std::span<const TemplateOffset> offsets = RelativeOffsets(quantity, storage);
-            for (const TemplateOffset& offset : offsets) {
-                for (const MassTerm& t : anchors) {
-                    const int Z = t.Z - offset.dZ;
-                    const int A = t.A - offset.dA;
-                    if (MovesEveryHeavy(offsets, Z, A)) {
-                        Consider(quantity, Z, A);
-                    }
-                }
+            if (heavyCount_ == 2) {
+                ConsiderAroundTwo(quantity, offsets);
+            } else {
+                ConsiderAroundEach(quantity, offsets);
             }
         }
         return best_;
     }
 
 private:
-    // Does a term of the quantity at (Z, A) stand on each heavy nuclide of
-    // Q? The heavy ones cancel only then; asked before building the shape,
-    // it passes over most of the candidates at the cost of a few compares.
-    bool MovesEveryHeavy(std::span<const TemplateOffset> offsets, int Z, int A) const {
-        return std::all_of(heavy_.begin(), heavy_.end(), [&](const MassTerm& heavy) {
-            return std::any_of(offsets.begin(), offsets.end(), [&](const TemplateOffset& o) {
-                return Z + o.dZ == heavy.Z && A + o.dA == heavy.A;
-            });
-        });
+    // A tabulated energy must hold every heavy nuclide of Q; the light ones
+    // may stay in the remainder. With two heavy nuclides, a quantity's term
+    // stands on the first and another on the second: their distance picks
+    // the centres at once, without building a shape for every term.
+    void ConsiderAroundTwo(std::optional<ame::ReactionEnergy> quantity,
+                           std::span<const TemplateOffset> offsets) {
+        const MassTerm& first = heavy_[0];
+        const MassTerm& second = heavy_[1];
+        for (const TemplateOffset& on : offsets) {
+            const bool secondOnAnother =
+                std::any_of(offsets.begin(), offsets.end(), [&](const TemplateOffset& other) {
+                    return other.dZ - on.dZ == second.Z - first.Z &&
+                           other.dA - on.dA == second.A - first.A;
+                });
+            if (secondOnAnother) {
+                Consider(quantity, first.Z - on.dZ, first.A - on.dA);
+            }
+        }
     }
+
+    // With one heavy nuclide, centring a term on it finds every candidate;
+    // without heavy nuclides, each nuclide of Q is a centre.
+    void ConsiderAroundEach(std::optional<ame::ReactionEnergy> quantity,
+                            std::span<const TemplateOffset> offsets) {
+        const std::span<const MassTerm> anchors =
+            heavyCount_ == 0 ? combination_ : heavy().first(1);
+        for (const TemplateOffset& offset : offsets) {
+            for (const MassTerm& t : anchors) {
+                Consider(quantity, t.Z - offset.dZ, t.A - offset.dA);
+            }
+        }
+    }
+
+    // Run has checked that heavy_ holds them all.
+    std::span<const MassTerm> heavy() const { return {heavy_.data(), heavyCount_}; }
 
     // Without any lookup: do the heavy nuclides cancel with this sign?
     bool HeavyCancel(const Shape& shape, int sign) const {
-        for (const MassTerm& t : heavy_) {
+        for (const MassTerm& t : heavy()) {
             if (t.coefficient != sign * shape.CoefficientOf(t.Z, t.A)) {
                 return false;
             }
         }
         for (std::size_t i = 0; i < shape.size; ++i) {
             const MassTerm& t = shape.terms[i];
-            if (!IsLightParticle(t.Z, t.A) && !Contains(heavy_, t.Z, t.A)) {
+            if (!IsLightParticle(t.Z, t.A) && !Contains(heavy(), t.Z, t.A)) {
                 return false;
             }
         }
@@ -164,7 +182,8 @@ private:
 
     const ame::Table& table_;
     std::span<const MassTerm> combination_;
-    std::vector<MassTerm> heavy_;
+    std::array<MassTerm, kMostHeavyInATabulatedEnergy> heavy_{};
+    std::size_t heavyCount_ = 0;  // may exceed heavy_'s size: then no quantity holds them
     std::optional<TabulatedMatch> best_;
 };
 
