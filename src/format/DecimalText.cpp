@@ -1,9 +1,11 @@
 #include "format/DecimalText.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -151,9 +153,16 @@ std::string PlainText(const Decimal& number) {
 
 namespace {
 
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The shortest digits of value with the power of ten moved, read back: the
 // double nearest to the shifted decimal, as reading its positional text
-// would give, without writing that text.
+// would give, without writing that text. Up to DBL_DIG digits, the digits
+// and the power of ten are exact in doubles and one correctly rounded
+// product or quotient is that nearest double; longer digits are read back.
 std::optional<double> ShiftedAndReadBack(double value, int power) {
     char buffer[48];
     const auto written =
@@ -161,16 +170,32 @@ std::optional<double> ShiftedAndReadBack(double value, int power) {
     if (written.ec != std::errc()) {
         return std::nullopt;
     }
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const auto e = text.find('e');
+    std::uint64_t digits = 0;
+    int count = 0;
+    char* at = buffer + (buffer[0] == '-' ? 1 : 0);
+    for (; at != written.ptr && *at != 'e'; ++at) {
+        if (*at != '.') {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++count;
+        }
+    }
     int exponent = 0;
-    if (e == std::string_view::npos ||
-        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), written.ptr, exponent).ec !=
-            std::errc()) {
+    if (at == written.ptr ||
+        std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent).ec != std::errc()) {
         return std::nullopt;
     }
-    char* end = buffer + e + 1;
-    const auto shifted = std::to_chars(end, buffer + sizeof buffer, exponent + power);
+    if (digits == 0) {
+        return 0.0;
+    }
+    const int shift = exponent - (count - 1) + power;  // of the digits as an integer
+    if (count <= kMostDigitsShown && shift >= -22 && shift <= 22) {
+        const auto whole = static_cast<double>(digits);
+        const double scaled = shift < 0
+                                  ? whole / kExactPowersOfTen[static_cast<std::size_t>(-shift)]
+                                  : whole * kExactPowersOfTen[static_cast<std::size_t>(shift)];
+        return buffer[0] == '-' ? -scaled : scaled;
+    }
+    const auto shifted = std::to_chars(at + 1, buffer + sizeof buffer, exponent + power);
     if (shifted.ec != std::errc()) {
         return std::nullopt;
     }
@@ -179,7 +204,7 @@ std::optional<double> ShiftedAndReadBack(double value, int power) {
         std::errc()) {
         return std::nullopt;  // out of range: the positional text says what is left
     }
-    return scaled == 0.0 ? 0.0 : scaled;
+    return scaled;
 }
 
 }  // namespace
