@@ -32,6 +32,10 @@ Texts& ColumnSet::TextColumn(const std::string& name) {
     return Add(name, Texts(rows_));
 }
 
+void ColumnSet::Given(const std::string& name, py::object cells) {
+    Add(name, std::move(cells));
+}
+
 std::vector<std::uint8_t>& ColumnSet::SameText(const std::string& name, std::string text) {
     return Add(name, Marked{std::move(text), std::vector<std::uint8_t>(rows_, 0)}).rows;
 }
@@ -69,7 +73,7 @@ py::array_t<T> ArrayOf(const std::vector<T>& cells) {
     return py::array_t<T>(static_cast<py::ssize_t>(cells.size()), cells.data());
 }
 
-py::object ObjectArrayOf(const py::list& cells) {
+py::object ObjectArrayOf(const py::object& cells) {
     return py::module_::import("numpy").attr("array")(cells, py::arg("dtype") = "object");
 }
 
@@ -109,6 +113,8 @@ py::dict ColumnSet::ToDict() const {
             columns[name] = ArrayOf(*flags).attr("astype")("bool");
         } else if (const auto* texts = std::get_if<Texts>(&column->cells)) {
             columns[name] = TextsOf(*texts);
+        } else if (const auto* given = std::get_if<py::object>(&column->cells)) {
+            columns[name] = ObjectArrayOf(*given);
         } else {
             const auto& marked = std::get<Marked>(column->cells);
             const py::object text = Utf8Text(marked.text);

@@ -29,6 +29,8 @@ public:
     std::vector<std::int64_t>& Integers(const std::string& name);
     std::vector<std::uint8_t>& Flags(const std::string& name);
     Texts& TextColumn(const std::string& name);
+    // A column Python already holds (a sequence of `rows` objects), as it is.
+    void Given(const std::string& name, pybind11::object cells);
     // One text on the rows marked 1, None on the others.
     std::vector<std::uint8_t>& SameText(const std::string& name, std::string text);
 
@@ -57,7 +59,7 @@ private:
     struct Column {
         std::string name;
         std::variant<std::vector<double>, std::vector<std::int64_t>, std::vector<std::uint8_t>,
-                     Texts, Marked>
+                     Texts, Marked, pybind11::object>
             cells;
     };
     template <class T>

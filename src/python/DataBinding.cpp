@@ -100,8 +100,7 @@ void AddDataClass(py::module_& module) {
             py::arg("threads") = py::none())
         .def(
             "batch_columns",
-            [](const DataHandle& data, const std::vector<std::string>& lines,
-               std::optional<unsigned> threads) {
+            [](const DataHandle& data, const py::sequence& lines, std::optional<unsigned> threads) {
                 return BatchColumns(data.engine(), lines, threads);
             },
             py::arg("lines"), py::arg("threads") = py::none())

@@ -128,6 +128,7 @@ BAD_ARGUMENTS = {
     "edition not a year": (lambda: nuk.Data(edition="new"), ValueError),
     "edition and table": (lambda: nuk.Data(edition=2016, table="x.mas16"), ValueError),
     "table of an edition not shipped": (lambda: nuk.table("1983"), ValueError),
+    "batch line with a lone surrogate": (lambda: nuk.batch(["12C(a,p)\udc8015N"]), UnicodeError),
     "batch on no thread": (lambda: nuk.batch(["12C(a,p)15N"], threads=0), ValueError),
     "batch on threads of a float": (lambda: nuk.batch(["12C(a,p)15N"], threads=2.0), TypeError),
     "table on a negative count of threads": (lambda: nuk.table(threads=-1), ValueError),

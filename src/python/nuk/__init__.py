@@ -171,9 +171,8 @@ class Data:
         data. Raises NotationError for a reaction the engine cannot read,
         ValueError for an energy or charge out of range.
         """
-        return self._core.q(
-            _text(reaction, "reaction"), energy=energy, per_nucleon=per_nucleon, charge=charge
-        )
+        # Positional: a loop of questions pays for every keyword matched.
+        return self._core.q(_text(reaction, "reaction"), energy, per_nucleon, charge)
 
     def info(self, nuclide: str) -> NuclideInfo:
         """What ``nuk info`` says of a nuclide or isomer ("12C", "242mAm"):
@@ -224,8 +223,8 @@ class Data:
 
         if isinstance(reactions, (str, bytes)):
             raise TypeError("reactions must be an iterable of str, not a single string")
-        lines = [_text(line, "each reaction") for line in reactions]
-        columns = self._core.batch_columns(lines, _threads(threads))
+        # The module checks each line is a str as it reads it.
+        columns = self._core.batch_columns(tuple(reactions), _threads(threads))
         position = columns["error_position"]
         unknown = numpy.isnan(position)
         columns["error_position"] = pandas.arrays.IntegerArray(
@@ -355,6 +354,8 @@ def _data(data: Optional[Data]) -> Data:
         if not isinstance(data, Data):
             raise TypeError(f"data must be a nuk.Data, not {type(data).__name__}")
         return data
+    if _default is not None:  # made once, never replaced: no lock to read it
+        return _default
     with _default_lock:
         if _default is None:
             _default = Data()
@@ -392,7 +393,9 @@ def q(
     reaction the engine cannot read, ValueError for an energy or charge out
     of range, TypeError for arguments of the wrong type.
     """
-    return _data(data).q(reaction, energy=energy, per_nucleon=per_nucleon, charge=charge)
+    # Straight to the engine's binding: Data.q's frame would cost as much
+    # as the rest of the module's share of a question.
+    return _data(data)._core.q(_text(reaction, "reaction"), energy, per_nucleon, charge)
 
 
 def info(nuclide: str, *, data: Optional[Data] = None) -> NuclideInfo:
