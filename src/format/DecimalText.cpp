@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "format/DecimalSum.h"
+
 namespace nuk {
 
 namespace {
@@ -207,11 +209,32 @@ std::optional<double> ShiftedAndReadBack(double value, int power) {
     return scaled;
 }
 
+// A value read from a decimal of at most six places, as most of a table's
+// are, is that decimal's count of 10^-6, and no text is needed: where the
+// grid applies it is coarser than the doubles' spacing, so only one of its
+// decimals reads as the value, and it is the shortest text's.
+std::optional<double> ScaledOnTheGrid(double value, int power) {
+    std::int64_t counts = 0;
+    const int shift = power - DecimalSum::kPlaces;
+    if (!DecimalSum::OnGrid(value, counts) || shift < -22 || shift > 22) {
+        return std::nullopt;
+    }
+    if (counts == 0) {
+        return 0.0;
+    }
+    const auto whole = static_cast<double>(counts);  // below 2^51: exact
+    return shift < 0 ? whole / kExactPowersOfTen[static_cast<std::size_t>(-shift)]
+                     : whole * kExactPowersOfTen[static_cast<std::size_t>(shift)];
+}
+
 }  // namespace
 
 double ScaledValue(double value, int power) {
     if (power == 0 || !std::isfinite(value)) {
         return value;
+    }
+    if (const std::optional<double> scaled = ScaledOnTheGrid(value, power)) {
+        return *scaled;
     }
     if (const std::optional<double> shifted = ShiftedAndReadBack(value, power)) {
         return *shifted;

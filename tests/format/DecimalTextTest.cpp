@@ -104,10 +104,13 @@ TEST(Decimal, ScaledValueIsTheShiftedTextReadBack) {
                                   1.7e308,    -0.0,      0.0,    123456789012345.6};
     std::mt19937_64 random(2020);  // the same values at every run
     for (int i = 0; i < 20000; ++i) {
-        // Table-like decimals of up to 17 digits, and any bit pattern.
+        // Decimals of up to 17 digits, those of a table (up to six places,
+        // below 10^7), and any bit pattern.
+        const double sign = random() % 2 ? -1.0 : 1.0;
         const auto digits = static_cast<double>(random() % 100000000000000000ULL);
-        values.push_back((random() % 2 ? -1.0 : 1.0) * digits /
-                         std::pow(10.0, static_cast<double>(random() % 20)));
+        values.push_back(sign * digits / std::pow(10.0, static_cast<double>(random() % 20)));
+        const auto tabulated = static_cast<double>(random() % 10000000000000ULL);
+        values.push_back(sign * tabulated / std::pow(10.0, static_cast<double>(random() % 7)));
         const double any = std::bit_cast<double>(random());
         if (std::isfinite(any)) {
             values.push_back(any);
