@@ -22,8 +22,7 @@ struct TemplateOffset {
     int dZ = 0;
     int dA = 0;
 };
-std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity,
-                                                std::array<TemplateOffset, 4>& storage);
+std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity);
 
 // The combination of a tabulated quantity of (Z, A), held without
 // allocation (the engine tries a hundred of them per Q). False when (Z, A)

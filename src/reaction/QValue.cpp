@@ -128,16 +128,40 @@ bool ShapeAt(std::optional<ame::ReactionEnergy> quantity, int Z, int A, Shape& s
     return true;
 }
 
-std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity,
-                                                std::array<TemplateOffset, 4>& storage) {
-    const Template& shape = TemplateOf(quantity);
-    std::size_t n = 0;
+namespace {
+
+struct Offsets {
+    std::array<TemplateOffset, 4> offsets{};
+    std::size_t size = 0;
+};
+
+constexpr Offsets OffsetsOf(const Template& shape) {
+    Offsets found;
     for (const TemplateTerm& t : shape) {
         if (t.coefficient != 0 && t.relative) {
-            storage[n++] = TemplateOffset{t.Z, t.A};
+            found.offsets[found.size++] = TemplateOffset{t.Z, t.A};
         }
     }
-    return std::span<const TemplateOffset>(storage.data(), n);
+    return found;
+}
+
+// Worked out once, from the templates: the search asks for them a dozen
+// times per Q.
+constexpr auto kOffsets = [] {
+    std::array<Offsets, ame::kReactionEnergyCount + 1> all{};
+    for (std::size_t k = 0; k < ame::kReactionEnergyCount; ++k) {
+        all[k] = OffsetsOf(kTemplates[k]);
+    }
+    all[ame::kReactionEnergyCount] = OffsetsOf(kBetaColumn);
+    return all;
+}();
+
+}  // namespace
+
+std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity) {
+    const Offsets& found =
+        kOffsets[quantity ? static_cast<std::size_t>(*quantity) : ame::kReactionEnergyCount];
+    return std::span<const TemplateOffset>(found.offsets.data(), found.size);
 }
 
 std::string_view QuantityName(ame::ReactionEnergy quantity) {
@@ -178,22 +202,28 @@ std::string ReactionFileName(ame::ReactionEnergy quantity) {
     return "rct" + std::to_string(file + 1);
 }
 
+// Appended, not formatted: a table of every nuclide words five per row.
 std::string MassSourceText(const QValue& q) {
-    const std::string nuclide = QuantityNuclide(q);
-    const std::string_view belowLastDigit =
-        q.tabulatedSigmaBelowLastDigit ? " (σ below the file's last digit)" : "";
+    std::string text;
     switch (q.source) {
         case SigmaSource::Exact:
             return "exact (the masses cancel)";
         case SigmaSource::ReactionTable:
-            return fmt::format("reaction-energy table: {} of {}{}", QuantityName(*q.quantity),
-                               nuclide, belowLastDigit);
-        case SigmaSource::BetaColumn:
-            return fmt::format("mass table's beta-decay energy of {}{}", nuclide, belowLastDigit);
-        case SigmaSource::Quadrature:
+            text = "reaction-energy table: ";
+            text += QuantityName(*q.quantity);
+            text += " of ";
             break;
+        case SigmaSource::BetaColumn:
+            text = "mass table's beta-decay energy of ";
+            break;
+        case SigmaSource::Quadrature:
+            return "mass uncertainties in quadrature";
     }
-    return "mass uncertainties in quadrature";
+    text += QuantityNuclide(q);
+    if (q.tabulatedSigmaBelowLastDigit) {
+        text += " (σ below the file's last digit)";
+    }
+    return text;
 }
 
 }  // namespace

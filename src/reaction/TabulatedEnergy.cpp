@@ -50,7 +50,6 @@ public:
         if (heavyCount_ > kMostHeavyInATabulatedEnergy) {
             return std::nullopt;
         }
-        std::array<TemplateOffset, 4> storage;
         for (std::size_t k = 0; k <= ame::kReactionEnergyCount; ++k) {
             std::optional<ame::ReactionEnergy> quantity;
             if (k < ame::kReactionEnergyCount) {
@@ -59,7 +58,7 @@ public:
                 }
                 quantity = static_cast<ame::ReactionEnergy>(k);
             }
-            const std::span<const TemplateOffset> offsets = RelativeOffsets(quantity, storage);
+            const std::span<const TemplateOffset> offsets = RelativeOffsets(quantity);
             if (heavyCount_ == 2) {
                 ConsiderAroundTwo(quantity, offsets);
             } else {
