@@ -1,6 +1,7 @@
 #include "python/ColumnSet.h"
 
 #include <limits>
+#include <utility>
 
 #include <pybind11/numpy.h>
 
@@ -51,7 +52,7 @@ ColumnSet::Measure::Measure(ColumnSet& set, const std::string& key, const std::s
     }
 }
 
-void ColumnSet::Measure::Put(std::size_t row, const std::optional<Value>& value) {
+void ColumnSet::Measure::Put(std::size_t row, std::optional<Value> value) {
     if (!value) {
         return;
     }
@@ -59,7 +60,7 @@ void ColumnSet::Measure::Put(std::size_t row, const std::optional<Value>& value)
     sigma_[row] = value->sigma;
     estimated_[row] = value->estimated ? 1 : 0;
     if (source_ != nullptr) {
-        (*source_)[row] = value->source;
+        (*source_)[row] = std::move(value->source);
         if (value->sigmaMasses) {
             (*masses_)[row] = *value->sigmaMasses;
         }

@@ -38,7 +38,7 @@ public:
     class Measure {
     public:
         Measure(ColumnSet& set, const std::string& key, const std::string& unit, bool sourced);
-        void Put(std::size_t row, const std::optional<Value>& value);
+        void Put(std::size_t row, std::optional<Value> value);
 
     private:
         std::vector<double>& value_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -274,7 +275,7 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer,
         if (!q) {
             return std::nullopt;
         }
-        return separation ? Negated(q.value()) : q.value();
+        return separation ? Negated(std::move(q).value()) : std::move(q).value();
     };
     properties.Sn = energy(0, {Neutrons(1)}, true);
     properties.Sp = energy(0, {Protons(1)}, true);
