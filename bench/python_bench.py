@@ -19,6 +19,9 @@ printed as a pair and its ratio:
       columns typed by hand from the file's header, as scripts read it
       without the module; the goal is 5 times faster.
 
+nuk.batch and nuk.table share their rows among the machine's cores; each is
+also timed on one thread (threads=1), which is what one core gives.
+
 Each figure is the best of N runs (default 5): the least disturbed one.
 """
 
@@ -188,17 +191,21 @@ def main():
 
         program_time, _ = best_of(options.repeat, command_line)
     batch_time, frame = best_of(options.repeat, lambda: nuk.batch(lines))
+    one_thread_time, _ = best_of(options.repeat, lambda: nuk.batch(lines, threads=1))
     failed = int(frame["error"].notna().sum()) if "error" in frame else 0
     show(f"(b) a batch of {len(lines):,} lines ({failed:,} with an error record)",
-         batch_time, program_time, "nuk.batch, into a DataFrame",
+         batch_time, program_time, f"nuk.batch, into a DataFrame, {os.cpu_count()} cores",
          "nuk --csv batch FILE, the whole run", "ms",
          f"nuk.batch is {program_time / batch_time:.1f} times as fast (goal: 3 times)")
+    print(f"  {'nuk.batch(threads=1)':<44} {one_thread_time * 1e3:10.2f} ms"
+          f"  ({program_time / one_thread_time:.1f} times as fast)")
     print()
 
     # (c) The whole table: asked again of the loaded edition, and asked of
     # a fresh nuk.Data, which reads the edition's files (and NUBASE) first.
     mass_file = SOURCE / "data" / "mass.mas20"
     table_time, table = best_of(options.repeat, nuk.table)
+    table_one_thread_time, _ = best_of(options.repeat, lambda: nuk.table(threads=1))
     fresh_time, _ = best_of(options.repeat, lambda: nuk.Data(edition="2020").table())
     by_hand_time, by_hand = best_of(options.repeat,
                                     lambda: read_mas20_by_hand(pandas, mass_file))
@@ -208,6 +215,8 @@ def main():
          f"nuk.table(), {len(table.columns)} columns",
          f"pandas.read_fwf of mass.mas20, {len(by_hand.columns)} columns", "ms",
          f"nuk.table() is {by_hand_time / table_time:.1f} times as fast (goal: 5 times)")
+    print(f"  {'nuk.table(threads=1)':<44} {table_one_thread_time * 1e3:10.2f} ms"
+          f"  ({by_hand_time / table_one_thread_time:.1f} times as fast)")
     fresh_name = 'nuk.Data(edition="2020").table(), files read'
     print(f"  {fresh_name:<44} {fresh_time * 1e3:10.2f} ms")
     print(f"  with the files read first it is {by_hand_time / fresh_time:.1f} times as fast")

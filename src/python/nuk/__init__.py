@@ -20,7 +20,8 @@ value.
 The module-level functions read the shipped AME2020 and NUBASE2020; a
 ``Data`` reads another edition or a mass file of your own. Several threads
 may ask one ``Data`` at once; ``table`` and ``batch`` let other Python
-threads run while they compute.
+threads run while they compute, and share their rows among the machine's
+cores (``threads=`` sets how many threads).
 """
 
 from __future__ import annotations
