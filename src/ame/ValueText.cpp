@@ -1,8 +1,8 @@
 #include "ame/ValueText.h"
+#include "format/ExactDecimal.h"
 #include "format/TextHelpers.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -17,14 +17,6 @@ std::size_t DigitsAtStart(std::string_view text) {
     }
     return count;
 }
-
-// Up to 15 digits make an integer below 2^53, which a double holds exactly,
-// as it holds every power of ten up to 10^22; the quotient of two exact
-// doubles is the double nearest to the true quotient. So such a number is
-// its digits divided by 10^decimals, the same double std::from_chars gives.
-constexpr std::size_t kExactDigits = 15;
-constexpr std::array<double, kExactDigits + 1> kPowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 }  // namespace
 
@@ -65,8 +57,13 @@ std::optional<FieldValue> ReadValue(std::string_view text) {
         return std::nullopt;
     }
     out.kind = FieldValue::Kind::Number;
-    if (out.integerDigits.size() + out.decimals.size() <= kExactDigits) {
-        const double magnitude = static_cast<double>(digits) / kPowersOfTen[out.decimals.size()];
+    // Up to kMostExactDigits (past them the integer may have wrapped), the
+    // digits divided by 10^decimals are the double exactly (ExactDecimal.h;
+    // written out here, where every number of the tables passes, without
+    // the range checks the count makes needless).
+    if (out.integerDigits.size() + out.decimals.size() <= kMostExactDigits) {
+        const double magnitude =
+            static_cast<double>(digits) / kExactPowersOfTen[out.decimals.size()];
         out.value = out.negative ? -magnitude : magnitude;
         return out;
     }

@@ -1,7 +1,6 @@
 #include "format/DecimalText.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -10,12 +9,13 @@
 #include <optional>
 
 #include "format/DecimalSum.h"
+#include "format/ExactDecimal.h"
 
 namespace nuk {
 
 namespace {
 
-constexpr int kMostDigitsShown = 15;  // DBL_DIG
+constexpr int kMostDigitsShown = kMostExactDigits;  // DBL_DIG
 
 // Beyond these powers of ten a positional text is mostly zeros (1e-308 would
 // be three hundred of them): the shortest text then carries an exponent.
@@ -155,16 +155,10 @@ std::string PlainText(const Decimal& number) {
 
 namespace {
 
-// Powers of ten a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The shortest digits of value with the power of ten moved, read back: the
 // double nearest to the shifted decimal, as reading its positional text
-// would give, without writing that text. Up to DBL_DIG digits, the digits
-// and the power of ten are exact in doubles and one correctly rounded
-// product or quotient is that nearest double; longer digits are read back.
+// would give, without writing that text: exactly from the digits where they
+// are few enough (ExactDecimal), else read back.
 std::optional<double> ShiftedAndReadBack(double value, int power) {
     char buffer[48];
     const auto written =
@@ -189,13 +183,10 @@ std::optional<double> ShiftedAndReadBack(double value, int power) {
     if (digits == 0) {
         return 0.0;
     }
+    // Past kMostExactDigits the digits may have wrapped around 2^64.
     const int shift = exponent - (count - 1) + power;  // of the digits as an integer
-    if (count <= kMostDigitsShown && shift >= -22 && shift <= 22) {
-        const auto whole = static_cast<double>(digits);
-        const double scaled = shift < 0
-                                  ? whole / kExactPowersOfTen[static_cast<std::size_t>(-shift)]
-                                  : whole * kExactPowersOfTen[static_cast<std::size_t>(shift)];
-        return buffer[0] == '-' ? -scaled : scaled;
+    if (const auto exact = count <= kMostExactDigits ? ExactDecimal(digits, shift) : std::nullopt) {
+        return buffer[0] == '-' ? -*exact : *exact;
     }
     const auto shifted = std::to_chars(at + 1, buffer + sizeof buffer, exponent + power);
     if (shifted.ec != std::errc()) {
@@ -215,16 +206,15 @@ std::optional<double> ShiftedAndReadBack(double value, int power) {
 // decimals reads as the value, and it is the shortest text's.
 std::optional<double> ScaledOnTheGrid(double value, int power) {
     std::int64_t counts = 0;
-    const int shift = power - DecimalSum::kPlaces;
-    if (!DecimalSum::OnGrid(value, counts) || shift < -22 || shift > 22) {
+    if (!DecimalSum::OnGrid(value, counts)) {
         return std::nullopt;
     }
-    if (counts == 0) {
-        return 0.0;
+    const auto magnitude = static_cast<std::uint64_t>(counts < 0 ? -counts : counts);
+    const auto exact = ExactDecimal(magnitude, power - DecimalSum::kPlaces);
+    if (!exact) {
+        return std::nullopt;
     }
-    const auto whole = static_cast<double>(counts);  // below 2^51: exact
-    return shift < 0 ? whole / kExactPowersOfTen[static_cast<std::size_t>(-shift)]
-                     : whole * kExactPowersOfTen[static_cast<std::size_t>(shift)];
+    return counts < 0 ? -*exact : *exact;
 }
 
 }  // namespace
