@@ -62,14 +62,7 @@ public:
           error_(columns.TextColumn("error")),
           errorPosition_(columns.Numbers("error_position")) {}
 
-    void Fill(std::size_t begin, std::size_t end) {
-        for (std::size_t row = begin; row < end; ++row) {
-            FillRow(row);
-        }
-    }
-
-private:
-    void FillRow(std::size_t row) {
+    void Fill(std::size_t row) {
         line_[row] = static_cast<std::int64_t>(row + 1);
         auto parsed = engine_.Parse(lines_[row]);
         auto result =
@@ -92,6 +85,7 @@ private:
         data_[row] = 1;
     }
 
+private:
     const reaction::Engine& engine_;
     std::span<const std::string_view> lines_;
     std::vector<std::int64_t>& line_;
@@ -114,8 +108,7 @@ py::dict BatchColumns(const reaction::Engine& engine, const py::sequence& lines,
     BatchRows rows(engine, given, columns);
     {
         py::gil_scoped_release released;
-        FillRows(count, ThreadsFor(count, threads),
-                 [&](std::size_t begin, std::size_t end) { rows.Fill(begin, end); });
+        FillRows(count, ThreadsFor(count, threads), [&](std::size_t row) { rows.Fill(row); });
     }
     return columns.ToDict();
 }

@@ -108,7 +108,7 @@ void Fill(const reaction::ChannelSurvey& survey, const std::vector<reaction::Spe
     }
 }
 
-py::dict Attributes(const reaction::Engine& engine, const reaction::ChannelSurvey& survey) {
+py::dict Attributes(const reaction::ChannelSurvey& survey, const DataFacts& facts) {
     py::dict attrs;
     attrs["entrance"] = reaction::Name(survey.entrance.projectile, true) + " + " +
                         reaction::Name(survey.entrance.target);
@@ -124,13 +124,14 @@ py::dict Attributes(const reaction::Engine& engine, const reaction::ChannelSurve
             : py::none();
     attrs["skipped"] = survey.skipped;
     attrs["skipped_residuals"] = survey.skippedResiduals;
-    attrs["data"] = DataDict(DataFactsOf(engine));
+    attrs["data"] = DataDict(facts);
     return attrs;
 }
 
 }  // namespace
 
-py::dict ChannelColumns(const reaction::Engine& engine, const ChannelsRequest& request) {
+py::dict ChannelColumns(const reaction::Engine& engine, const DataFacts& facts,
+                        const ChannelsRequest& request) {
     std::optional<reaction::ChannelSurvey> survey;
     std::optional<ColumnSet> columns;
     {
@@ -150,7 +151,7 @@ py::dict ChannelColumns(const reaction::Engine& engine, const ChannelsRequest& r
     }
     py::dict answer;
     answer["columns"] = columns->ToDict();
-    answer["attrs"] = Attributes(engine, *survey);
+    answer["attrs"] = Attributes(*survey, facts);
     return answer;
 }
 

@@ -22,6 +22,7 @@ struct ChannelsRequest {
 // {"columns": {...}, "attrs": {...}}. Throws NotationFailure for an
 // entrance or particle set the engine cannot read, std::invalid_argument
 // for an energy or count out of range. The engine works without the GIL.
-pybind11::dict ChannelColumns(const reaction::Engine& engine, const ChannelsRequest& request);
+pybind11::dict ChannelColumns(const reaction::Engine& engine, const DataFacts& facts,
+                              const ChannelsRequest& request);
 
 }  // namespace nuk::python

@@ -64,9 +64,9 @@ py::dict Kin(const DataHandle& data, const std::string& reaction, double energy,
     const KinRequest request{reaction, BeamEnergy{energy, perNucleon}, std::move(angleText),
                              std::move(angles)};
     if (!charge) {
-        return KinColumns(data.engine(), request);
+        return KinColumns(data.engine(), *data.facts(), request);
     }
-    return KinColumns(data.EngineFor(reaction::ChargeStates{charge}), request);
+    return KinColumns(data.EngineFor(reaction::ChargeStates{charge}), *data.facts(), request);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void AddDataClass(py::module_& module) {
                 if (energy) {
                     request.energy = BeamEnergy{*energy, perNucleon};
                 }
-                return ChannelColumns(data.engine(), request);
+                return ChannelColumns(data.engine(), *data.facts(), request);
             },
             py::arg("entrance"), py::arg("energy") = py::none(), py::arg("per_nucleon") = false,
             py::arg("max") = 3, py::arg("particles") = py::none())

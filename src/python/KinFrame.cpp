@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include <pybind11/stl.h>
 
@@ -64,7 +65,7 @@ Value Exact(double keV) {
 
 // The columns of nuk kin --csv after its kind and input: the solution's,
 // then the facts of the reaction repeated on every row.
-void Fill(const reaction::KinematicsTable& k, const std::string& provenance, ColumnSet& columns) {
+void Fill(const reaction::KinematicsTable& k, std::string provenance, ColumnSet& columns) {
     auto& angle = columns.Numbers("angle_deg");
     auto& branch = columns.TextColumn("branch");
     ColumnSet::Measure ejectileEnergy(columns, "ejectile_energy", "MeV", false);
@@ -87,7 +88,7 @@ void Fill(const reaction::KinematicsTable& k, const std::string& provenance, Col
     auto& maxAngle = columns.Numbers("max_angle_deg");
     ColumnSet::Measure from(columns, "double_valued_from", "MeV", false);
     ColumnSet::Measure to(columns, "double_valued_to", "MeV", false);
-    auto& data = columns.TextColumn("data");
+    auto& data = columns.SameText("data", std::move(provenance));
 
     const bool estimated = k.q.estimated;
     for (std::size_t row = 0; row < k.rows.size(); ++row) {
@@ -125,7 +126,7 @@ void Fill(const reaction::KinematicsTable& k, const std::string& provenance, Col
                 to.Put(row, Exact(*k.window->upperKeV));
             }
         }
-        data[row] = provenance;
+        data[row] = 1;
     }
 }
 
@@ -133,7 +134,7 @@ py::object MeVOrNone(const std::optional<double>& keV) {
     return keV ? py::cast(MeV(*keV)) : py::none();
 }
 
-py::dict Attributes(const reaction::Engine& engine, const reaction::KinematicsTable& k,
+py::dict Attributes(const DataFacts& facts, const reaction::KinematicsTable& k,
                     const std::string& input, const std::string& spelledOut) {
     py::dict attrs;
     attrs["input"] = input;
@@ -155,13 +156,14 @@ py::dict Attributes(const reaction::Engine& engine, const reaction::KinematicsTa
         MeVOrNone(k.window ? std::optional(k.window->lowerKeV) : std::nullopt);
     attrs["double_valued_to"] = MeVOrNone(k.window ? k.window->upperKeV : std::nullopt);
     attrs["residual_at_rest"] = k.residualAtRest;
-    attrs["data"] = DataDict(DataFactsOf(engine));
+    attrs["data"] = DataDict(facts);
     return attrs;
 }
 
 }  // namespace
 
-py::dict KinColumns(const reaction::Engine& engine, const KinRequest& request) {
+py::dict KinColumns(const reaction::Engine& engine, const DataFacts& facts,
+                    const KinRequest& request) {
     std::optional<reaction::KinematicsTable> table;
     std::optional<ColumnSet> columns;
     std::string spelledOut;
@@ -194,7 +196,7 @@ py::dict KinColumns(const reaction::Engine& engine, const KinRequest& request) {
     }
     py::dict answer;
     answer["columns"] = columns->ToDict();
-    answer["attrs"] = Attributes(engine, *table, request.reaction, spelledOut);
+    answer["attrs"] = Attributes(facts, *table, request.reaction, spelledOut);
     return answer;
 }
 

@@ -27,6 +27,7 @@ struct KinRequest {
 // is closed. Throws NotationFailure for a reaction the engine cannot read
 // or that has no two-body kinematics, std::invalid_argument for an energy
 // or angle out of range. The engine works without the GIL.
-pybind11::dict KinColumns(const reaction::Engine& engine, const KinRequest& request);
+pybind11::dict KinColumns(const reaction::Engine& engine, const DataFacts& facts,
+                          const KinRequest& request);
 
 }  // namespace nuk::python

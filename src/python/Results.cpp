@@ -12,10 +12,6 @@ namespace nuk::python {
 
 namespace {
 
-std::optional<Value> OptionalQ(const std::optional<reaction::QValue>& q) {
-    return q ? std::optional(QValueOf(*q)) : std::nullopt;
-}
-
 std::optional<double> Number(double value) {
     return std::isnan(value) ? std::nullopt : std::optional(value);
 }
@@ -104,6 +100,10 @@ Value QValueOf(const reaction::QValue& q) {
     return value;
 }
 
+std::optional<Value> QValueOf(const std::optional<reaction::QValue>& q) {
+    return q ? std::optional(QValueOf(*q)) : std::nullopt;
+}
+
 std::optional<Value> MeasuredOf(const ame::Measured& measured, bool atomicMass) {
     if (!measured.known() || !std::isfinite(measured.value)) {
         return std::nullopt;
@@ -184,13 +184,13 @@ NuclideInfo AnswerInfo(const reaction::Engine& engine, std::shared_ptr<const Dat
     info.betaDecay = MeasuredOf(p.betaDecay);
     info.atomicMass = MeasuredOf(p.atomicMass, true);
     info.massEnergy = MeasuredOf(p.atomicMassKeV);
-    info.Sn = OptionalQ(p.Sn);
-    info.Sp = OptionalQ(p.Sp);
-    info.S2n = OptionalQ(p.S2n);
-    info.S2p = OptionalQ(p.S2p);
-    info.Qalpha = OptionalQ(p.Qalpha);
-    info.QbetaMinus = OptionalQ(p.QbetaMinus);
-    info.QEC = OptionalQ(p.QEC);
+    info.Sn = QValueOf(p.Sn);
+    info.Sp = QValueOf(p.Sp);
+    info.S2n = QValueOf(p.S2n);
+    info.S2p = QValueOf(p.S2p);
+    info.Qalpha = QValueOf(p.Qalpha);
+    info.QbetaMinus = QValueOf(p.QbetaMinus);
+    info.QEC = QValueOf(p.QEC);
     if (p.state) {
         info.halfLife = p.state->halfLife;
         info.halfLifeSeconds = p.state->halfLifeSeconds;
@@ -226,7 +226,7 @@ std::vector<DecayResult> AnswerDecays(const reaction::Engine& engine, std::strin
         if (decay.reaction) {
             row.decay = reaction::Format(*decay.reaction);
         }
-        row.q = OptionalQ(decay.q);
+        row.q = QValueOf(decay.q);
         if (decay.energies) {
             const bool estimated = decay.q && decay.q->estimated;
             row.emitted = MeasuredEnergy(decay.energies->emittedKeV,

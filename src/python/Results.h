@@ -110,6 +110,7 @@ struct DecayResult {
 DataFacts DataFactsOf(const reaction::Engine& engine);
 Value MeasuredEnergy(double keV, double sigmaKeV, bool estimated);
 Value QValueOf(const reaction::QValue& q);
+std::optional<Value> QValueOf(const std::optional<reaction::QValue>& q);  // nullopt for none
 // A tabulated quantity in the unit of its column (keV -> MeV, micro-u -> u);
 // nullopt for one the table does not give.
 std::optional<Value> MeasuredOf(const ame::Measured& measured, bool atomicMass = false);

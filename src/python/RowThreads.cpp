@@ -28,7 +28,7 @@ unsigned ThreadsFor(std::size_t rows, std::optional<unsigned> asked) {
 }
 
 void FillRows(std::size_t rows, unsigned threads,
-              const std::function<void(std::size_t begin, std::size_t end)>& fill) {
+              const std::function<void(std::size_t row)>& fill) {
     const std::size_t blocks = BlocksOf(rows);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
@@ -37,8 +37,11 @@ void FillRows(std::size_t rows, unsigned threads,
     auto work = [&] {
         for (std::size_t block = next++; block < blocks && !failed; block = next++) {
             const std::size_t begin = block * kRowsPerBlock;
+            const std::size_t end = std::min(rows, begin + kRowsPerBlock);
             try {
-                fill(begin, std::min(rows, begin + kRowsPerBlock));
+                for (std::size_t row = begin; row < end; ++row) {
+                    fill(row);
+                }
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(failureLock);
                 if (!failure) {

@@ -14,11 +14,10 @@ namespace nuk::python {
 // than there are blocks of rows to give them.
 unsigned ThreadsFor(std::size_t rows, std::optional<unsigned> asked);
 
-// Calls fill(begin, end) over blocks that cover [0, rows) once, on `threads`
-// threads (the caller's among them). The first exception a block throws is
-// rethrown here once every thread has stopped; the blocks not yet begun are
-// then left undone.
-void FillRows(std::size_t rows, unsigned threads,
-              const std::function<void(std::size_t begin, std::size_t end)>& fill);
+// Calls fill(row) once for each row of [0, rows), taken in blocks by
+// `threads` threads (the caller's among them). The first exception a row
+// throws is rethrown here once every thread has stopped; the blocks not yet
+// begun are then left undone.
+void FillRows(std::size_t rows, unsigned threads, const std::function<void(std::size_t row)>& fill);
 
 }  // namespace nuk::python

@@ -13,10 +13,6 @@ namespace py = pybind11;
 
 namespace {
 
-std::optional<Value> OptionalQ(const std::optional<reaction::QValue>& value) {
-    return value ? std::optional(QValueOf(*value)) : std::nullopt;
-}
-
 // Column names as nuk's CSV names them (ResultSheets' keys).
 class TableRows {
 public:
@@ -41,14 +37,7 @@ public:
           halfLife_(columns.TextColumn("half_life")),
           spinParity_(columns.TextColumn("spin_parity")) {}
 
-    void Fill(std::size_t begin, std::size_t end) {
-        for (std::size_t row = begin; row < end; ++row) {
-            FillRow(row);
-        }
-    }
-
-private:
-    void FillRow(std::size_t row) {
+    void Fill(std::size_t row) {
         const ame::MassEntry& entry = entries_[row];
         z_[row] = entry.Z;
         n_[row] = entry.N();
@@ -66,11 +55,11 @@ private:
         bindingPerNucleon_.Put(row, MeasuredOf(p.bindingPerNucleon));
         betaDecay_.Put(row, MeasuredOf(p.betaDecay));
         atomicMass_.Put(row, MeasuredOf(p.atomicMass, true));
-        sn_.Put(row, OptionalQ(p.Sn));
-        sp_.Put(row, OptionalQ(p.Sp));
-        s2n_.Put(row, OptionalQ(p.S2n));
-        s2p_.Put(row, OptionalQ(p.S2p));
-        qAlpha_.Put(row, OptionalQ(p.Qalpha));
+        sn_.Put(row, QValueOf(p.Sn));
+        sp_.Put(row, QValueOf(p.Sp));
+        s2n_.Put(row, QValueOf(p.S2n));
+        s2p_.Put(row, QValueOf(p.S2p));
+        qAlpha_.Put(row, QValueOf(p.Qalpha));
         if (p.state) {
             // Stable and unknown alike: no number of seconds.
             if (std::isfinite(p.state->halfLifeSeconds)) {
@@ -85,6 +74,7 @@ private:
         }
     }
 
+private:
     const reaction::Engine& engine_;
     std::span<const ame::MassEntry> entries_;
     std::vector<std::int64_t>& z_;
@@ -114,8 +104,7 @@ py::dict TableColumns(const reaction::Engine& engine, std::optional<unsigned> th
     TableRows rows(engine, columns);
     {
         py::gil_scoped_release released;
-        FillRows(count, ThreadsFor(count, threads),
-                 [&](std::size_t begin, std::size_t end) { rows.Fill(begin, end); });
+        FillRows(count, ThreadsFor(count, threads), [&](std::size_t row) { rows.Fill(row); });
     }
     return columns.ToDict();
 }
