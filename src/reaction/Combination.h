@@ -24,6 +24,19 @@ struct TemplateOffset {
 };
 std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnergy> quantity);
 
+// A quantity with a term `on` and another term (dZ, dA) away from it. Q with
+// two heavy nuclides can only be a quantity that has a pair at their
+// distance, centred so that `on` stands on the first.
+struct TemplatePair {
+    std::optional<ame::ReactionEnergy> quantity;  // empty: the beta-decay column
+    TemplateOffset on;
+    int dZ = 0;
+    int dA = 0;
+};
+// Every such pair at (dZ, dA), in the order of the quantities (the beta-decay
+// column last) and of their terms.
+std::span<const TemplatePair> PairsAtDistance(int dZ, int dA);
+
 // The combination of a tabulated quantity of (Z, A), held without
 // allocation (the engine tries a hundred of them per Q). False when (Z, A)
 // is too light for the quantity.

@@ -164,6 +164,56 @@ std::span<const TemplateOffset> RelativeOffsets(std::optional<ame::ReactionEnerg
     return std::span<const TemplateOffset>(found.offsets.data(), found.size);
 }
 
+namespace {
+
+constexpr bool Nearer(const TemplatePair& a, const TemplatePair& b) {
+    return a.dZ != b.dZ ? a.dZ < b.dZ : a.dA < b.dA;
+}
+
+struct Pairs {
+    std::array<TemplatePair, (ame::kReactionEnergyCount + 1) * 4 * 3> pairs{};
+    std::size_t size = 0;
+};
+
+// Sorted by distance once; the insertion keeps the quantities' order among
+// pairs at one distance, which decides between equally good matches.
+constexpr Pairs kPairs = [] {
+    Pairs found;
+    for (std::size_t k = 0; k <= ame::kReactionEnergyCount; ++k) {
+        std::optional<ame::ReactionEnergy> quantity;
+        if (k < ame::kReactionEnergyCount) {
+            quantity = static_cast<ame::ReactionEnergy>(k);
+        }
+        const Offsets& offsets = kOffsets[k];
+        for (std::size_t on = 0; on < offsets.size; ++on) {
+            for (std::size_t other = 0; other < offsets.size; ++other) {
+                if (other == on) {
+                    continue;
+                }
+                const TemplatePair pair{quantity, offsets.offsets[on],
+                                        offsets.offsets[other].dZ - offsets.offsets[on].dZ,
+                                        offsets.offsets[other].dA - offsets.offsets[on].dA};
+                std::size_t at = found.size++;
+                for (; at > 0 && Nearer(pair, found.pairs[at - 1]); --at) {
+                    found.pairs[at] = found.pairs[at - 1];
+                }
+                found.pairs[at] = pair;
+            }
+        }
+    }
+    return found;
+}();
+
+}  // namespace
+
+std::span<const TemplatePair> PairsAtDistance(int dZ, int dA) {
+    const std::span<const TemplatePair> all(kPairs.pairs.data(), kPairs.size);
+    const TemplatePair key{std::nullopt, {}, dZ, dA};
+    const auto [first, last] = std::equal_range(all.begin(), all.end(), key, Nearer);
+    return all.subspan(static_cast<std::size_t>(first - all.begin()),
+                       static_cast<std::size_t>(last - first));
+}
+
 std::string_view QuantityName(ame::ReactionEnergy quantity) {
     static constexpr std::array<std::string_view, ame::kReactionEnergyCount> kNames{
         "S(2n)", "S(2p)", "Q(a)",   "Q(2B-)", "Q(ep)",  "Q(B- n)",

@@ -50,6 +50,10 @@ public:
         if (heavyCount_ > kMostHeavyInATabulatedEnergy) {
             return std::nullopt;
         }
+        if (heavyCount_ == 2) {
+            ConsiderAroundTwo();
+            return best_;
+        }
         for (std::size_t k = 0; k <= ame::kReactionEnergyCount; ++k) {
             std::optional<ame::ReactionEnergy> quantity;
             if (k < ame::kReactionEnergyCount) {
@@ -58,12 +62,7 @@ public:
                 }
                 quantity = static_cast<ame::ReactionEnergy>(k);
             }
-            const std::span<const TemplateOffset> offsets = RelativeOffsets(quantity);
-            if (heavyCount_ == 2) {
-                ConsiderAroundTwo(quantity, offsets);
-            } else {
-                ConsiderAroundEach(quantity, offsets);
-            }
+            ConsiderAroundEach(quantity, RelativeOffsets(quantity));
         }
         return best_;
     }
@@ -72,20 +71,15 @@ private:
     // A tabulated energy must hold every heavy nuclide of Q; the light ones
     // may stay in the remainder. With two heavy nuclides, a quantity's term
     // stands on the first and another on the second: their distance picks
-    // the centres at once, without building a shape for every term.
-    void ConsiderAroundTwo(std::optional<ame::ReactionEnergy> quantity,
-                           std::span<const TemplateOffset> offsets) {
+    // the quantities and their centres at once.
+    void ConsiderAroundTwo() {
         const MassTerm& first = heavy_[0];
         const MassTerm& second = heavy_[1];
-        for (const TemplateOffset& on : offsets) {
-            const bool secondOnAnother =
-                std::any_of(offsets.begin(), offsets.end(), [&](const TemplateOffset& other) {
-                    return other.dZ - on.dZ == second.Z - first.Z &&
-                           other.dA - on.dA == second.A - first.A;
-                });
-            if (secondOnAnother) {
-                Consider(quantity, first.Z - on.dZ, first.A - on.dA);
+        for (const TemplatePair& pair : PairsAtDistance(second.Z - first.Z, second.A - first.A)) {
+            if (pair.quantity && !table_.hasReactionEnergies()) {
+                continue;
             }
+            Consider(pair.quantity, first.Z - pair.on.dZ, first.A - pair.on.dA);
         }
     }
 
