@@ -158,6 +158,7 @@ Result<QValue, Error> Engine::Q(const Reaction& reaction) const {
     // Every value is summed exactly on a decimal grid and rounded once.
     DecimalSum constant;
     std::vector<Excitation> excitations;
+    q.combination.reserve(reaction.initial.size() + reaction.final.size());
     for (int sign : {1, -1}) {
         for (const Term& term : sign > 0 ? reaction.initial : reaction.final) {
             const int coefficient = sign * term.count;

@@ -48,11 +48,13 @@ std::optional<Reaction> Breakup(const Species& parent, int captured,
     reaction.form = ReactionForm::Decay;
     Term nucleus;
     nucleus.species = parent;
+    reaction.initial.reserve(2);
     reaction.initial.push_back(nucleus);
     if (captured > 0) {
         reaction.initial.push_back(Electrons(captured));
     }
-    reaction.final = emitted;
+    reaction.final.reserve(emitted.size() + 1);  // and the residual
+    reaction.final.assign(emitted.begin(), emitted.end());
     const Charges in = Sum(reaction.initial);
     const Charges out = Sum(reaction.final);
     if (in.A - out.A < 1 || in.Z - out.Z < 0) {
@@ -265,7 +267,7 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer,
     atomicMassKeV.Add(kAtomicMassUnitKeV, A);
     properties.atomicMassKeV.value = atomicMassKeV.value();
 
-    auto energy = [&](int captured, std::vector<Term> emitted,
+    auto energy = [&](int captured, const std::vector<Term>& emitted,
                       bool separation) -> std::optional<QValue> {
         const std::optional<Reaction> reaction = Breakup(species, captured, emitted);
         if (!reaction) {
