@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <pybind11/numpy.h>
 
@@ -74,30 +75,38 @@ py::array_t<T> ArrayOf(const std::vector<T>& cells) {
     return py::array_t<T>(static_cast<py::ssize_t>(cells.size()), cells.data());
 }
 
-py::object ObjectArrayOf(const py::object& cells) {
-    return py::module_::import("numpy").attr("array")(cells, py::arg("dtype") = "object");
+// An object array whose cells are cell(row), written in place: numpy.array
+// over a list would ask every str whether it is a nested sequence.
+template <class Cell>
+py::array ObjectArray(std::size_t rows, Cell cell) {
+    py::array array(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows)},
+                    std::vector<py::ssize_t>{});
+    auto** cells = static_cast<PyObject**>(array.mutable_data());
+    for (std::size_t row = 0; row < rows; ++row) {
+        PyObject* before = cells[row];  // None or null in a fresh array
+        cells[row] = cell(row).release().ptr();
+        Py_XDECREF(before);
+    }
+    return array;
 }
 
 // A text equal to the row's before it shares that row's str: a column of
 // few distinct texts costs one str each.
-py::object TextsOf(const Texts& cells) {
-    py::list texts(cells.size());
-    py::object previous = py::none();
+py::array TextsOf(const Texts& cells) {
+    py::object previous;
     const std::string* previousText = nullptr;
-    for (std::size_t row = 0; row < cells.size(); ++row) {
+    return ObjectArray(cells.size(), [&](std::size_t row) -> py::object {
         const auto& text = cells[row];
         if (!text) {
             previousText = nullptr;
-            texts[row] = py::none();
-            continue;
+            return py::none();
         }
         if (previousText == nullptr || *previousText != *text) {
             previous = Utf8Text(*text);
             previousText = &*text;
         }
-        texts[row] = previous;
-    }
-    return ObjectArrayOf(texts);
+        return previous;
+    });
 }
 
 }  // namespace
@@ -111,19 +120,22 @@ py::dict ColumnSet::ToDict() const {
         } else if (const auto* integers = std::get_if<std::vector<std::int64_t>>(&column->cells)) {
             columns[name] = ArrayOf(*integers);
         } else if (const auto* flags = std::get_if<std::vector<std::uint8_t>>(&column->cells)) {
-            columns[name] = ArrayOf(*flags).attr("astype")("bool");
+            // Each cell is 0 or 1, a numpy bool's own bytes.
+            columns[name] = py::array(py::dtype::of<bool>(),
+                                      std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows_)},
+                                      std::vector<py::ssize_t>{}, flags->data());
         } else if (const auto* texts = std::get_if<Texts>(&column->cells)) {
             columns[name] = TextsOf(*texts);
         } else if (const auto* given = std::get_if<py::object>(&column->cells)) {
-            columns[name] = ObjectArrayOf(*given);
+            const py::sequence sequence = py::reinterpret_borrow<py::sequence>(*given);
+            columns[name] =
+                ObjectArray(rows_, [&](std::size_t row) -> py::object { return sequence[row]; });
         } else {
             const auto& marked = std::get<Marked>(column->cells);
             const py::object text = Utf8Text(marked.text);
-            py::list cells(rows_);
-            for (std::size_t row = 0; row < rows_; ++row) {
-                cells[row] = marked.rows[row] != 0 ? text : py::none();
-            }
-            columns[name] = ObjectArrayOf(cells);
+            columns[name] = ObjectArray(rows_, [&](std::size_t row) -> py::object {
+                return marked.rows[row] != 0 ? text : py::none();
+            });
         }
     }
     return columns;
