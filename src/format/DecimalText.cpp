@@ -157,8 +157,8 @@ namespace {
 
 // The shortest digits of value with the power of ten moved, read back: the
 // double nearest to the shifted decimal, as reading its positional text
-// would give, without writing that text: exactly from the digits where they
-// are few enough (ExactDecimal), else read back.
+// would give, without writing that text: exactly from the digits
+// (ExactDecimal) where the power of ten is within its reach, else read back.
 std::optional<double> ShiftedAndReadBack(double value, int power) {
     char buffer[48];
     const auto written =
@@ -183,9 +183,11 @@ std::optional<double> ShiftedAndReadBack(double value, int power) {
     if (digits == 0) {
         return 0.0;
     }
-    // Past kMostExactDigits the digits may have wrapped around 2^64.
+    // The shortest digits are 17 at most, but past kMostDigitsInAWord they
+    // would have wrapped around 2^64.
     const int shift = exponent - (count - 1) + power;  // of the digits as an integer
-    if (const auto exact = count <= kMostExactDigits ? ExactDecimal(digits, shift) : std::nullopt) {
+    if (const auto exact =
+            count <= kMostDigitsInAWord ? ExactDecimal(digits, shift) : std::nullopt) {
         return buffer[0] == '-' ? -*exact : *exact;
     }
     const auto shifted = std::to_chars(at + 1, buffer + sizeof buffer, exponent + power);
