@@ -255,16 +255,17 @@ std::string ReactionFileName(ame::ReactionEnergy quantity) {
 // Appended, not formatted: a table of every nuclide words five per row.
 std::string MassSourceText(const QValue& q) {
     std::string text;
+    text.reserve(80);  // the longest fits: one allocation
     switch (q.source) {
         case SigmaSource::Exact:
             return "exact (the masses cancel)";
         case SigmaSource::ReactionTable:
-            text = "reaction-energy table: ";
+            text += "reaction-energy table: ";
             text += QuantityName(*q.quantity);
             text += " of ";
             break;
         case SigmaSource::BetaColumn:
-            text = "mass table's beta-decay energy of ";
+            text += "mass table's beta-decay energy of ";
             break;
         case SigmaSource::Quadrature:
             return "mass uncertainties in quadrature";
