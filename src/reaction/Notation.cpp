@@ -75,6 +75,9 @@ constexpr std::array<NamedParticle, 15> kParticles{{
 // A particle written in Greek at the start of text ("γ", "β-"): the
 // notation's ASCII letters never begin one.
 std::optional<NamedParticle> GreekParticleAt(std::string_view text) {
+    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
+        return std::nullopt;
+    }
     for (const NamedParticle& particle : kParticles) {
         if (static_cast<unsigned char>(particle.name.front()) >= 0x80 &&
             text.substr(0, particle.name.size()) == particle.name) {
@@ -803,6 +806,10 @@ bool Parser::Compact(nuk::reaction::Reaction& reaction) {
 
 Result<Reaction, Error> Parser::ParseReaction() {
     nuk::reaction::Reaction reaction;
+    // Room for the usual few terms a side, taken once.
+    constexpr std::size_t kUsualTerms = 4;
+    reaction.initial.reserve(kUsualTerms);
+    reaction.final.reserve(kUsualTerms);
     std::size_t arrowLength = 0;
     const std::size_t arrow = ArrowAt(0, &arrowLength);
     bool ok = false;

@@ -1,5 +1,6 @@
 #include "reaction/TypedText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nuk::reaction {
@@ -42,19 +43,29 @@ PlainText Plain(std::string_view typed) {
     plain.origin.reserve(typed.size() + 1);
     std::size_t i = 0;
     while (i < typed.size()) {
+        // Every replaced character starts with a byte above ASCII: a run
+        // of ASCII stands as typed.
+        const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+        const auto ascii = static_cast<std::size_t>(
+            std::find_if(typed.begin() + static_cast<std::ptrdiff_t>(i), typed.end(), beyondAscii) -
+            typed.begin());
+        plain.text.append(typed, i, ascii - i);
+        for (; i < ascii; ++i) {
+            plain.origin.push_back(i);
+        }
+        if (i == typed.size()) {
+            break;
+        }
         bool replaced = false;
-        // Every replaced character starts with a byte above ASCII.
-        if (static_cast<unsigned char>(typed[i]) >= 0x80) {
-            for (const Replacement& r : kReplacements) {
-                if (typed.substr(i, r.typed.size()) == r.typed) {
-                    for (const char c : r.plain) {
-                        plain.text += c;
-                        plain.origin.push_back(i);
-                    }
-                    i += r.typed.size();
-                    replaced = true;
-                    break;
+        for (const Replacement& r : kReplacements) {
+            if (typed.substr(i, r.typed.size()) == r.typed) {
+                for (const char c : r.plain) {
+                    plain.text += c;
+                    plain.origin.push_back(i);
                 }
+                i += r.typed.size();
+                replaced = true;
+                break;
             }
         }
         if (!replaced) {
