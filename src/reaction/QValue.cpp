@@ -252,28 +252,33 @@ std::string ReactionFileName(ame::ReactionEnergy quantity) {
     return "rct" + std::to_string(file + 1);
 }
 
-// Appended, not formatted: a table of every nuclide words five per row.
+// Appended, not formatted, into one allocation of the right size: a table
+// of every nuclide words five per row.
 std::string MassSourceText(const QValue& q) {
-    std::string text;
-    text.reserve(80);  // the longest fits: one allocation
+    std::string_view lead;
+    std::string_view quantity;
+    std::string_view of;
     switch (q.source) {
         case SigmaSource::Exact:
             return "exact (the masses cancel)";
         case SigmaSource::ReactionTable:
-            text += "reaction-energy table: ";
-            text += QuantityName(*q.quantity);
-            text += " of ";
+            lead = "reaction-energy table: ";
+            quantity = QuantityName(*q.quantity);
+            of = " of ";
             break;
         case SigmaSource::BetaColumn:
-            text += "mass table's beta-decay energy of ";
+            lead = "mass table's beta-decay energy of ";
             break;
         case SigmaSource::Quadrature:
             return "mass uncertainties in quadrature";
     }
-    text += QuantityNuclide(q);
-    if (q.tabulatedSigmaBelowLastDigit) {
-        text += " (σ below the file's last digit)";
-    }
+    const std::string nuclide = QuantityNuclide(q);
+    const std::string_view belowLastDigit =
+        q.tabulatedSigmaBelowLastDigit ? " (σ below the file's last digit)" : "";
+    std::string text;
+    text.reserve(lead.size() + quantity.size() + of.size() + nuclide.size() +
+                 belowLastDigit.size());
+    text.append(lead).append(quantity).append(of).append(nuclide).append(belowLastDigit);
     return text;
 }
 
