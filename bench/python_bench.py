@@ -23,6 +23,8 @@ nuk.batch and nuk.table share their rows among the machine's cores; each is
 also timed on one thread (threads=1), which is what one core gives.
 
 Each figure is the best of N runs (default 5): the least disturbed one.
+The figures of a comparison take turns within each run, so that both
+meet the same moments of a machine whose speed drifts.
 """
 
 import argparse
@@ -95,16 +97,19 @@ def read_mas20_by_hand(pandas, path):
     return table
 
 
-def best_of(repeat, action):
-    """The shortest of `repeat` runs of action(), in seconds, and its last
-    answer."""
-    best = float("inf")
-    answer = None
+def best_of_each(repeat, actions):
+    """The shortest of `repeat` runs of each action, in seconds, and each
+    one's last answer. The actions take turns within a round, so that a
+    machine whose speed drifts (a shared one) slows them alike and their
+    ratios hold."""
+    best = [float("inf")] * len(actions)
+    answers = [None] * len(actions)
     for _ in range(repeat):
-        start = time.perf_counter()
-        answer = action()
-        best = min(best, time.perf_counter() - start)
-    return best, answer
+        for index, action in enumerate(actions):
+            start = time.perf_counter()
+            answers[index] = action()
+            best[index] = min(best[index], time.perf_counter() - start)
+    return list(zip(best, answers))
 
 
 def engine_question_seconds(nuk_bench, label):
@@ -189,9 +194,9 @@ def main():
             subprocess.run([str(nuk_program), "--csv", "batch", str(file)],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-        program_time, _ = best_of(options.repeat, command_line)
-    batch_time, frame = best_of(options.repeat, lambda: nuk.batch(lines))
-    one_thread_time, _ = best_of(options.repeat, lambda: nuk.batch(lines, threads=1))
+        (program_time, _), (batch_time, frame), (one_thread_time, _) = best_of_each(
+            options.repeat,
+            [command_line, lambda: nuk.batch(lines), lambda: nuk.batch(lines, threads=1)])
     failed = int(frame["error"].notna().sum()) if "error" in frame else 0
     show(f"(b) a batch of {len(lines):,} lines ({failed:,} with an error record)",
          batch_time, program_time, f"nuk.batch, into a DataFrame, {os.cpu_count()} cores",
@@ -204,11 +209,13 @@ def main():
     # (c) The whole table: asked again of the loaded edition, and asked of
     # a fresh nuk.Data, which reads the edition's files (and NUBASE) first.
     mass_file = SOURCE / "data" / "mass.mas20"
-    table_time, table = best_of(options.repeat, nuk.table)
-    table_one_thread_time, _ = best_of(options.repeat, lambda: nuk.table(threads=1))
-    fresh_time, _ = best_of(options.repeat, lambda: nuk.Data(edition="2020").table())
-    by_hand_time, by_hand = best_of(options.repeat,
-                                    lambda: read_mas20_by_hand(pandas, mass_file))
+    (table_time, table), (table_one_thread_time, _), (fresh_time, _), (by_hand_time, by_hand) = (
+        best_of_each(options.repeat, [
+            nuk.table,
+            lambda: nuk.table(threads=1),
+            lambda: nuk.Data(edition="2020").table(),
+            lambda: read_mas20_by_hand(pandas, mass_file),
+        ]))
     if len(by_hand) != len(table):
         sys.exit(f"python_bench: read_fwf read {len(by_hand)} rows, nuk.table() has {len(table)}")
     show(f"(c) the AME2020 table, {len(table):,} nuclides", table_time, by_hand_time,
