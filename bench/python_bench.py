@@ -113,12 +113,12 @@ def best_of_each(repeat, actions):
 
 
 def engine_question_seconds(nuk_bench, label):
-    """nuk_bench's time for the whole engine question on one reaction (its
-    fastest repetition), in seconds."""
+    """nuk_bench's time for the whole engine question on one reaction, in
+    seconds."""
     index = ("12C(a,p)15N",).index(label)
     run = subprocess.run(
         [str(nuk_bench), f"--benchmark_filter=^QuestionOfOneReaction/{index}$",
-         "--benchmark_format=json", "--benchmark_repetitions=5"],
+         "--benchmark_format=json"],
         check=True, capture_output=True, text=True)
     runs = [b for b in json.loads(run.stdout)["benchmarks"]
             if b.get("run_type") == "iteration"]
@@ -174,8 +174,10 @@ def main():
     print(f"nuk.q('{reaction}'): {answer}")
     timer = timeit.Timer(lambda: nuk.q(reaction))
     calls, _ = timer.autorange()
-    per_call = min(timer.repeat(options.repeat, calls)) / calls
-    engine = engine_question_seconds(nuk_bench, reaction)
+    per_call = engine = float("inf")
+    for _ in range(options.repeat):  # in turns, as best_of_each
+        per_call = min(per_call, timer.timeit(calls) / calls)
+        engine = min(engine, engine_question_seconds(nuk_bench, reaction))
     show(f"(a) one Q question, {reaction}", per_call, engine,
          "nuk.q, one call", "the engine alone (nuk_bench)", "us",
          f"the module adds {(per_call - engine) * 1e6:.2f} us (goal: at most 2 us)")

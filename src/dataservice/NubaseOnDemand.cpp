@@ -24,15 +24,25 @@ NubaseOnDemand::NubaseOnDemand(Result<ame::TextFile, ame::LoadError> read) {
     }
 }
 
+void NubaseOnDemand::TakeApart() {
+    auto nubase = ame::LoadShippedNubaseText(*text_);
+    text_.reset();
+    if (nubase) {
+        nubase_.emplace(std::move(nubase).value());
+    } else {
+        error_ = NubaseErrorText(nubase.error());
+    }
+}
+
 Result<const ame::Nubase*, std::string> NubaseOnDemand::Get() {
-    const std::lock_guard lock(mutex_);
-    if (!nubase_ && !error_) {
-        auto nubase = ame::LoadShippedNubaseText(*text_);
-        text_.reset();
-        if (nubase) {
-            nubase_.emplace(std::move(nubase).value());
-        } else {
-            error_ = NubaseErrorText(nubase.error());
+    // A table of every nuclide asks once per row, from several threads.
+    if (!taken_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(mutex_);
+        if (!taken_.load(std::memory_order_relaxed)) {
+            if (!error_) {
+                TakeApart();
+            }
+            taken_.store(true, std::memory_order_release);
         }
     }
     if (error_) {

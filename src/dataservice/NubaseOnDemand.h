@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,7 +28,12 @@ public:
     const std::optional<ame::SourceFile>& source() const { return source_; }
 
 private:
+    void TakeApart();  // under the lock, once
+
     std::mutex mutex_;
+    // Set once the file is taken apart (or failed): from then on nubase_ and
+    // error_ never change, and readers need no lock.
+    std::atomic<bool> taken_{false};
     std::optional<ame::SourceFile> source_;
     std::optional<ame::TextFile> text_;  // until taken apart
     std::optional<ame::Nubase> nubase_;
