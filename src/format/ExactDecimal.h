@@ -33,22 +33,18 @@ __extension__ typedef unsigned __int128 Wide;
 // 5^k for k <= 27 and 10^k for k <= 19: the largest below 2^64.
 inline constexpr std::size_t kMostFifthPower = 27;
 inline constexpr std::size_t kMostWordPowerOfTen = 19;
-inline constexpr auto kPowersOfFive = [] {
-    std::array<std::uint64_t, kMostFifthPower + 1> powers{};
+
+template <std::size_t Count>
+constexpr std::array<std::uint64_t, Count> PowersOf(std::uint64_t base) {
+    std::array<std::uint64_t, Count> powers{};
     powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        powers[k] = powers[k - 1] * 5;
+    for (std::size_t k = 1; k < Count; ++k) {
+        powers[k] = powers[k - 1] * base;
     }
     return powers;
-}();
-inline constexpr auto kWordPowersOfTen = [] {
-    std::array<std::uint64_t, kMostWordPowerOfTen + 1> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        powers[k] = powers[k - 1] * 10;
-    }
-    return powers;
-}();
+}
+inline constexpr auto kPowersOfFive = PowersOf<kMostFifthPower + 1>(5);
+inline constexpr auto kWordPowersOfTen = PowersOf<kMostWordPowerOfTen + 1>(10);
 
 // digits * 10^power for any 64-bit digits (not zero). The product is exact
 // in 128 bits. A quotient by 10^k = 5^k * 2^k is taken of the digits moved
