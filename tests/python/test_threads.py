@@ -59,27 +59,30 @@ def test_many_threads_answer_as_one():
         pandas.testing.assert_frame_equal(frame, expected_frame)
 
 
-def test_default_data_is_made_once_across_threads(monkeypatch):
+def test_shipped_data_is_made_once_per_edition_across_threads(monkeypatch):
     made = []
     original = nuk.Data.__init__
 
     def counted(self, *arguments, **named):
-        made.append(self)
+        made.append(named.get("edition"))  # None for the default, AME2020
         original(self, *arguments, **named)
 
-    monkeypatch.setattr(nuk, "_default", None)
+    monkeypatch.setattr(nuk, "_shipped", {})
     monkeypatch.setattr(nuk.Data, "__init__", counted)
     start = threading.Barrier(THREADS)
 
-    def ask(_):
+    def ask(index):
         start.wait()
-        return nuk.q("12C(a,p)15N").value
+        if index % 2:
+            return nuk.q("12C(a,p)15N").value
+        return len(nuk.table("2016", threads=1))
 
     with ThreadPoolExecutor(THREADS) as pool:
-        values = list(pool.map(ask, range(THREADS)))
-    assert len(made) == 1
-    assert nuk._default is made[0]
-    assert len(set(values)) == 1
+        answers = list(pool.map(ask, range(THREADS)))
+    assert len(made) == 2 and set(made) == {None, 2016}
+    assert sorted(nuk._shipped) == [2016, 2020]
+    assert len(set(answers[1::2])) == 1 and len(set(answers[0::2])) == 1
+    assert nuk.table("2016") is not nuk.table("2016")  # a fresh frame each call
 
 
 def test_rows_shared_among_threads_are_those_of_one():

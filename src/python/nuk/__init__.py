@@ -29,7 +29,7 @@ from __future__ import annotations
 import os
 import threading
 from numbers import Real
-from typing import Iterable, Optional, Union
+from typing import Dict, Iterable, Optional, Union
 
 from ._nuk import (
     DataError,
@@ -345,22 +345,29 @@ class Data:
         )
         return _frame_with_facts(answer)
 
-_default_lock = threading.Lock()
-_default: Optional[Data] = None
+_shipped_lock = threading.Lock()
+# The shipped editions asked for without a Data: each made once, at its
+# first question, and never replaced.
+_shipped: Dict[int, Data] = {}
+
+
+def _shipped_data(edition: int) -> Data:
+    found = _shipped.get(edition)  # never replaced: no lock to read it
+    if found is not None:
+        return found
+    with _shipped_lock:
+        if edition not in _shipped:
+            _shipped[edition] = Data() if edition == 2020 else Data(edition=edition)
+        return _shipped[edition]
 
 
 def _data(data: Optional[Data]) -> Data:
-    global _default
     if data is not None:
         if not isinstance(data, Data):
             raise TypeError(f"data must be a nuk.Data, not {type(data).__name__}")
         return data
-    if _default is not None:  # made once, never replaced: no lock to read it
-        return _default
-    with _default_lock:
-        if _default is None:
-            _default = Data()
-        return _default
+    found = _shipped.get(2020)  # as _shipped_data, without its call for every question
+    return found if found is not None else _shipped_data(2020)
 
 
 def q(
@@ -454,10 +461,11 @@ def table(
 ) -> "pandas.DataFrame":
     """Every nuclide of a shipped AME edition ("2003", "2012", "2016",
     "2020") as a pandas DataFrame, energies in MeV: see Data.table for the
-    columns. threads: how many threads compute the rows (default: one per
-    core)."""
+    columns. The edition's files are read at its first call and kept; each
+    call gives a new DataFrame. threads: how many threads compute the rows
+    (default: one per core)."""
     wanted = _edition(edition)
-    return (_data(None) if wanted == 2020 else Data(edition=wanted)).table(threads=threads)
+    return _shipped_data(2020 if wanted is None else wanted).table(threads=threads)
 
 
 def batch(
