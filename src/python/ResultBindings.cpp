@@ -119,7 +119,7 @@ void AddDecayResult(py::module_& module) {
                             "where not computed), emitted and recoil (kinetic energies of two "
                             "bodies out), observed (NUBASE lists it), branching_percent, "
                             "branching_sigma, branching_relation, branching_basis ('listed', "
-                            "'sum', 'in_sum', 'derived'), nubase_entry.")
+                            "'sum', 'in sum', 'derived'), nubase_entry.")
         .def_readonly("parent", &DecayResult::parent)
         .def_readonly("mode", &DecayResult::mode)
         .def_readonly("decay", &DecayResult::decay)

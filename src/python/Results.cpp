@@ -37,22 +37,6 @@ IsomerState IsomerOf(const ame::NuclearState& state) {
     return isomer;
 }
 
-std::optional<std::string> BasisName(reaction::BranchingBasis basis) {
-    switch (basis) {
-        case reaction::BranchingBasis::Listed:
-            return "listed";
-        case reaction::BranchingBasis::Sum:
-            return "sum";
-        case reaction::BranchingBasis::InSum:
-            return "in_sum";
-        case reaction::BranchingBasis::Derived:
-            return "derived";
-        case reaction::BranchingBasis::None:
-            break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string Value::Text() const {
@@ -241,7 +225,9 @@ std::vector<DecayResult> AnswerDecays(const reaction::Engine& engine, std::strin
             row.branchingRelation = Text(decay.nubase->relation);
             row.nubaseEntry = Text(decay.nubase->text);
         }
-        row.branchingBasis = BasisName(decay.basis);
+        if (const std::string_view basis = reaction::BasisName(decay.basis); !basis.empty()) {
+            row.branchingBasis = std::string(basis);
+        }
     }
     return results;
 }

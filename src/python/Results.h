@@ -101,7 +101,7 @@ struct DecayResult {
     std::optional<double> branchingPercent;
     std::optional<double> branchingSigma;
     std::optional<std::string> branchingRelation;
-    std::optional<std::string> branchingBasis;  // "listed", "sum", "in_sum", "derived"
+    std::optional<std::string> branchingBasis;  // "listed", "sum", "in sum", "derived"
     std::optional<std::string> nubaseEntry;
 
     std::string Text() const;

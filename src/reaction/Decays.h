@@ -91,4 +91,8 @@ struct Decay {
 // The notation's decay code of a computed kind ("B-", "EC", ...).
 std::string_view DecayCode(DecayKind kind);
 
+// The basis as every face writes it: "listed", "sum", "in sum", "derived";
+// empty for None.
+std::string_view BasisName(BranchingBasis basis);
+
 }  // namespace nuk::reaction

@@ -238,6 +238,22 @@ std::string_view DecayCode(DecayKind kind) {
     return {};
 }
 
+std::string_view BasisName(BranchingBasis basis) {
+    switch (basis) {
+        case BranchingBasis::None:
+            break;
+        case BranchingBasis::Listed:
+            return "listed";
+        case BranchingBasis::Sum:
+            return "sum";
+        case BranchingBasis::InSum:
+            return "in sum";
+        case BranchingBasis::Derived:
+            return "derived";
+    }
+    return {};
+}
+
 Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer,
                                                     PropertySet set) const {
     Species species{Particle::Nuclide, Z, A, isomer};

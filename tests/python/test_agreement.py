@@ -158,6 +158,7 @@ DECAY_CASES = {
     "alpha and fission": "238U",
     "isomer": "242mAm",
     "capture and positron": "22Na",
+    "parts of a sum not split": "40K",
 }
 
 
@@ -177,6 +178,7 @@ def test_decay_agrees_with_nuk(nuk_json, nuclide):
         assert decay.branching_percent == record["branching_percent"]
         assert decay.branching_sigma == record["branching_sigma"]
         assert decay.branching_relation == record["branching_relation"]
+        assert decay.branching_basis == record["branching_basis"]
         assert decay.nubase_entry == record["nubase_entry"]
 
 

@@ -67,22 +67,6 @@ std::string RowBranchingText(const reaction::Decay& decay) {
     return {};
 }
 
-std::string BasisText(reaction::BranchingBasis basis) {
-    switch (basis) {
-        case reaction::BranchingBasis::None:
-            return {};
-        case reaction::BranchingBasis::Listed:
-            return "listed";
-        case reaction::BranchingBasis::Sum:
-            return "sum";
-        case reaction::BranchingBasis::InSum:
-            return "in sum";
-        case reaction::BranchingBasis::Derived:
-            return "derived";
-    }
-    return {};
-}
-
 std::string DecayModesText(const ame::NuclearState& state) {
     std::string text;
     for (const ame::DecayMode& mode : state.decays) {

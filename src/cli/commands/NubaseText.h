@@ -14,8 +14,6 @@ namespace nuk::cli {
 std::string BranchingText(const ame::DecayMode& mode);
 // A row's branching, with what it rests on: "9.43(10) derived", "in EC+B+".
 std::string RowBranchingText(const reaction::Decay& decay);
-// "listed", "sum", "in sum", "derived"; empty where NUBASE has nothing.
-std::string BasisText(reaction::BranchingBasis basis);
 // A state's decays as one line: "B+=100; e+=90.57(8); EC=9.43(6)".
 std::string DecayModesText(const ame::NuclearState& state);
 // "stable", "stable (>9.9 Zy)", "particle-unstable", or NUBASE's "12.32 y".

@@ -266,8 +266,8 @@ Record DecayRecord(std::string_view parent, const reaction::Decay& decay,
         cells.emplace_back();
         cells.emplace_back();
     }
-    const std::string basis = BasisText(decay.basis);
-    cells.emplace_back(basis.empty() ? Cell{} : Cell{basis});
+    const std::string_view basis = reaction::BasisName(decay.basis);
+    cells.emplace_back(basis.empty() ? Cell{} : Cell{std::string(basis)});
     cells.emplace_back(decay.nubase ? Cell{decay.nubase->text} : Cell{});
     cells.emplace_back(provenance);
     return record;
