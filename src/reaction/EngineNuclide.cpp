@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include <fmt/format.h>
@@ -43,7 +44,7 @@ Term Alpha() {
 // parent (+ captured electrons) -> emitted + the residual that balances Z
 // and A, in its ground state; nullopt when no nucleus is left.
 std::optional<Reaction> Breakup(const Species& parent, int captured,
-                                const std::vector<Term>& emitted) {
+                                std::span<const Term> emitted) {
     Reaction reaction;
     reaction.form = ReactionForm::Decay;
     Term nucleus;
@@ -283,7 +284,7 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer,
     atomicMassKeV.Add(kAtomicMassUnitKeV, A);
     properties.atomicMassKeV.value = atomicMassKeV.value();
 
-    auto energy = [&](int captured, const std::vector<Term>& emitted,
+    auto energy = [&](int captured, std::span<const Term> emitted,
                       bool separation) -> std::optional<QValue> {
         const std::optional<Reaction> reaction = Breakup(species, captured, emitted);
         if (!reaction) {
@@ -295,14 +296,14 @@ Result<NuclideProperties, Error> Engine::Properties(int Z, int A, char isomer,
         }
         return separation ? Negated(std::move(q).value()) : std::move(q).value();
     };
-    properties.Sn = energy(0, {Neutrons(1)}, true);
-    properties.Sp = energy(0, {Protons(1)}, true);
-    properties.S2n = energy(0, {Neutrons(2)}, true);
-    properties.S2p = energy(0, {Protons(2)}, true);
-    properties.Qalpha = energy(0, {Alpha()}, false);
+    properties.Sn = energy(0, std::array{Neutrons(1)}, true);
+    properties.Sp = energy(0, std::array{Protons(1)}, true);
+    properties.S2n = energy(0, std::array{Neutrons(2)}, true);
+    properties.S2p = energy(0, std::array{Protons(2)}, true);
+    properties.Qalpha = energy(0, std::array{Alpha()}, false);
     const bool all = set == PropertySet::All;
     if (all) {
-        properties.QbetaMinus = energy(0, {Electrons(1)}, false);
+        properties.QbetaMinus = energy(0, std::array{Electrons(1)}, false);
         properties.QEC = energy(1, {}, false);
     }
 
@@ -363,7 +364,7 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
                                  Name(parent), nubase.error())};
     }
     const ame::NuclearState* state = *nubase == nullptr ? nullptr : (*nubase)->Find(Z, A, isomer);
-    auto openQ = [&](int captured, const std::vector<Term>& emitted) -> std::optional<QValue> {
+    auto openQ = [&](int captured, std::span<const Term> emitted) -> std::optional<QValue> {
         const std::optional<Reaction> reaction = Breakup(parent, captured, emitted);
         if (!reaction) {
             return std::nullopt;
@@ -436,8 +437,8 @@ Result<std::vector<Decay>, Error> Engine::Decays(int Z, int A, char isomer) cons
         } else if (Result<Species, Error> cluster = ParseSpecies(mode.mode);
                    cluster && cluster->IsNuclide() && cluster->isomer == ' ' && cluster->A > 0) {
             decay.kind = DecayKind::Cluster;
-            if (std::optional<Reaction> reaction =
-                    Breakup(parent, 0, {Make(Particle::Nuclide, cluster->Z, cluster->A)})) {
+            if (std::optional<Reaction> reaction = Breakup(
+                    parent, 0, std::array{Make(Particle::Nuclide, cluster->Z, cluster->A)})) {
                 if (Result<QValue, Error> q = Q(*reaction)) {
                     reaction->decayCode = decay.code;
                     decay.reaction = std::move(reaction);
