@@ -1,6 +1,7 @@
 #include "reaction/ChargeStates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "reaction/Constants.h"
@@ -14,13 +15,33 @@ int ChargeStates::ChargeOf(const Species& beam) const {
     return std::clamp(beamCharge.value_or(beam.Z), 0, beam.Z);
 }
 
+namespace {
+
+double ElectronBindingFormulaKeV(int Z) {
+    const double z = Z;
+    const double eV = 14.4381 * std::pow(z, 2.39) + 1.55468e-6 * std::pow(z, 5.35);
+    return eV / 1000.0;
+}
+
+// Every threshold asks for two to four of these, each two calls of pow:
+// the elements are worked out once.
+constexpr int kTabulatedElements = 128;
+
+}  // namespace
+
 double TotalElectronBindingKeV(int Z) {
     if (Z <= 0) {
         return 0.0;
     }
-    const double z = Z;
-    const double eV = 14.4381 * std::pow(z, 2.39) + 1.55468e-6 * std::pow(z, 5.35);
-    return eV / 1000.0;
+    static const std::array<double, kTabulatedElements> kBindings = [] {
+        std::array<double, kTabulatedElements> bindings{};
+        for (int z = 1; z < kTabulatedElements; ++z) {
+            bindings[static_cast<std::size_t>(z)] = ElectronBindingFormulaKeV(z);
+        }
+        return bindings;
+    }();
+    return Z < kTabulatedElements ? kBindings[static_cast<std::size_t>(Z)]
+                                  : ElectronBindingFormulaKeV(Z);
 }
 
 namespace {
