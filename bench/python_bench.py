@@ -20,7 +20,9 @@ printed as a pair and its ratio:
       without the module; the goal is 5 times faster.
 
 nuk.batch and nuk.table share their rows among the machine's cores; each is
-also timed on one thread (threads=1), which is what one core gives.
+also timed on one thread (threads=1), which is what one core gives. What
+runs on one thread (nuk.q and the engine, the command line, threads=1,
+read_fwf) is held to one core, the same for all of them.
 
 Each figure is the best of N runs (default 5): the least disturbed one.
 The figures of a comparison take turns within each run, so that both
@@ -28,6 +30,7 @@ meet the same moments of a machine whose speed drifts.
 """
 
 import argparse
+import contextlib
 import json
 import os
 import pathlib
@@ -97,6 +100,38 @@ def read_mas20_by_hand(pandas, path):
     return table
 
 
+def first_core():
+    """The core the single-threaded figures are taken on, or None where the
+    system cannot pin a process to one. A machine's cores need not be alike
+    (one of a virtual machine's may be shared with its host's other work),
+    so both sides of a comparison meet the same one."""
+    if not hasattr(os, "sched_getaffinity"):
+        return None
+    return min(os.sched_getaffinity(0))
+
+
+@contextlib.contextmanager
+def on_core(core):
+    """Runs the block, and the programs it starts, on core only."""
+    if core is None:
+        yield
+        return
+    every_core = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, {core})
+    try:
+        yield
+    finally:
+        os.sched_setaffinity(0, every_core)
+
+
+def pinned(action, core):
+    """action, run on core only."""
+    def run():
+        with on_core(core):
+            return action()
+    return run
+
+
 def best_of_each(repeat, actions):
     """The shortest of `repeat` runs of each action, in seconds, and each
     one's last answer. The actions take turns within a round, so that a
@@ -164,7 +199,10 @@ def main():
     import pandas
     if not pathlib.Path(nuk.__file__).resolve().is_relative_to(build):
         sys.exit(f"python_bench: nuk imported from {nuk.__file__}, not from {build}")
+    core = first_core()
+    where = "all cores" if core is None else f"core {core} alone"
     print(f"Module {nuk.__file__}; pandas {pandas.__version__}; best of {options.repeat}")
+    print(f"Single-threaded figures on {where}")
     print()
 
     # (a) One question. The first call loads the edition; the figure is
@@ -175,9 +213,10 @@ def main():
     timer = timeit.Timer(lambda: nuk.q(reaction))
     calls, _ = timer.autorange()
     per_call = engine = float("inf")
-    for _ in range(options.repeat):  # in turns, as best_of_each
-        per_call = min(per_call, timer.timeit(calls) / calls)
-        engine = min(engine, engine_question_seconds(nuk_bench, reaction))
+    with on_core(core):
+        for _ in range(options.repeat):  # in turns, as best_of_each
+            per_call = min(per_call, timer.timeit(calls) / calls)
+            engine = min(engine, engine_question_seconds(nuk_bench, reaction))
     show(f"(a) one Q question, {reaction}", per_call, engine,
          "nuk.q, one call", "the engine alone (nuk_bench)", "us",
          f"the module adds {(per_call - engine) * 1e6:.2f} us (goal: at most 2 us)")
@@ -198,7 +237,8 @@ def main():
 
         (program_time, _), (batch_time, frame), (one_thread_time, _) = best_of_each(
             options.repeat,
-            [command_line, lambda: nuk.batch(lines), lambda: nuk.batch(lines, threads=1)])
+            [pinned(command_line, core), lambda: nuk.batch(lines),
+             pinned(lambda: nuk.batch(lines, threads=1), core)])
     failed = int(frame["error"].notna().sum()) if "error" in frame else 0
     show(f"(b) a batch of {len(lines):,} lines ({failed:,} with an error record)",
          batch_time, program_time, f"nuk.batch, into a DataFrame, {os.cpu_count()} cores",
@@ -214,9 +254,9 @@ def main():
     (table_time, table), (table_one_thread_time, _), (fresh_time, _), (by_hand_time, by_hand) = (
         best_of_each(options.repeat, [
             nuk.table,
-            lambda: nuk.table(threads=1),
+            pinned(lambda: nuk.table(threads=1), core),
             lambda: nuk.Data(edition="2020").table(),
-            lambda: read_mas20_by_hand(pandas, mass_file),
+            pinned(lambda: read_mas20_by_hand(pandas, mass_file), core),
         ]))
     if len(by_hand) != len(table):
         sys.exit(f"python_bench: read_fwf read {len(by_hand)} rows, nuk.table() has {len(table)}")
